@@ -1,12 +1,15 @@
 #include "api/commands.h"
 
+#include "api/command_groups.h"
+
 namespace lumaro {
 namespace {
 
-CommandResult ping(CoreState&, const rapidjson::Value&, Time) { return CommandResult::value("\"pong\""); }
-
 constexpr Command kCommands[] = {
-    {"ping", ping},
+    {"checkPlan", checkPlanCommand},  {"migratePlan", migratePlanCommand},
+    {"emptyPlan", emptyPlanCommand},  {"openPlan", openPlanCommand},
+    {"setToday", setTodayCommand},    {"todayKey", todayKeyCommand},
+    {"scores", scoresCommand},        {"overview", overviewCommand},
 };
 
 }  // namespace

@@ -1,0 +1,65 @@
+// Runs the boundary's contract fixtures natively. The page runs the very same
+// files through the WebAssembly module, so both sides answer alike.
+//
+// Each file is a list of steps {"request": ..., "response": ...}, run in order
+// on a fresh store.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "api/handle.h"
+#include "plan/canonical_json.h"
+
+namespace lumaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> contractFiles() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(LUMARO_CONTRACT_DIR))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class Contract : public testing::TestWithParam<fs::path> {};
+
+TEST_P(Contract, AnswersAsTheFixtureSays) {
+  rapidjson::Document steps;
+  steps.Parse<rapidjson::kParseFullPrecisionFlag>(readFile(GetParam()).c_str());
+  ASSERT_TRUE(steps.IsArray()) << GetParam() << " is not a list of steps";
+
+  CoreState state;
+  for (rapidjson::SizeType i = 0; i < steps.Size(); ++i) {
+    const rapidjson::Value& step = steps[i];
+    std::string answer = handle(state, canonicalJson(step["request"]), 0);
+    rapidjson::Document got;
+    got.Parse<rapidjson::kParseFullPrecisionFlag>(answer.c_str());
+    ASSERT_FALSE(got.HasParseError()) << answer;
+    EXPECT_TRUE(got == step["response"]) << "step " << i + 1 << " of " << GetParam().filename()
+                                         << "\n  got:      " << answer
+                                         << "\n  expected: " << canonicalJson(step["response"]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Contract, testing::ValuesIn(contractFiles()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                           std::string name = info.param.stem().string();
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace lumaro

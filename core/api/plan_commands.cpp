@@ -1,0 +1,53 @@
+#include "api/command_args.h"
+#include "api/command_groups.h"
+#include "plan/json_writer.h"
+#include "plan/plan_facts.h"
+#include "plan/plan_json.h"
+
+namespace lumaro {
+
+CommandResult checkPlanCommand(CoreState&, const rapidjson::Value& args, Time) {
+  auto found = args.FindMember("plan");
+  if (found == args.MemberEnd()) return CommandResult::error("No plan was given.");
+  JsonWriter out;
+  if (auto problem = checkPlan(found->value)) out.string(*problem);
+  else out.null();
+  return CommandResult::value(out.take());
+}
+
+CommandResult migratePlanCommand(CoreState&, const rapidjson::Value& args, Time) {
+  Read<PlanArg> read = planArg(args);
+  if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
+  const PlanArg& arg = std::get<PlanArg>(read);
+  JsonWriter out;
+  out.startObject();
+  out.key("plan");
+  writePlan(arg.plan, out);
+  out.key("changed");
+  out.boolean(arg.changed);
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+CommandResult emptyPlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs) {
+  auto now = args.FindMember("now");
+  Time at = now != args.MemberEnd() && now->value.IsNumber() ? now->value.GetDouble() : nowMs;
+  JsonWriter out;
+  writePlan(emptyPlan(at), out);
+  return CommandResult::value(out.take());
+}
+
+CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Time) {
+  Read<PlanArg> read = planArg(args);
+  if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
+  PlanArg& arg = std::get<PlanArg>(read);
+  state.plan = std::move(arg.plan);
+  JsonWriter out;
+  out.startObject();
+  out.key("changed");
+  out.boolean(arg.changed);
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+}  // namespace lumaro

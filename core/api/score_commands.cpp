@@ -1,0 +1,87 @@
+#include "api/command_args.h"
+#include "api/command_groups.h"
+#include "api/score_report.h"
+#include "api/view_json.h"
+#include "content/scorecards.h"
+#include "plan/json_writer.h"
+#include "plan/names.h"
+#include "scoring/scoring.h"
+#include "wording/score_words.h"
+
+namespace lumaro {
+namespace {
+
+// A score with the face and words it reads as.
+void writeReading(JsonWriter& out, const ScoreView& view) {
+  Face face = faceFor(view.score);
+  out.key("view");
+  writeScoreView(out, view);
+  out.key("face");
+  out.string(faceName(face));
+  out.key("word");
+  out.string(face == Face::none ? std::string_view("No score yet") : faceWord(face));
+  out.key("meaning");
+  out.string(faceMeaning(face));
+  out.key("scoreText");
+  out.string(scoreText(view.score));
+}
+
+}  // namespace
+
+CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (auto* problem = std::get_if<std::string>(&today)) return CommandResult::error(*problem);
+  Read<int> weeks = weeksArg(args);
+  if (auto* problem = std::get_if<std::string>(&weeks)) return CommandResult::error(*problem);
+
+  JsonWriter out;
+  if (hasArg(args, "plan")) {
+    Read<PlanArg> read = planArg(args);
+    if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
+    writeScoreReport(out, std::get<PlanArg>(read).plan, std::get<DateKey>(today), std::get<int>(weeks));
+  } else if (state.plan) {
+    writeScoreReport(out, *state.plan, std::get<DateKey>(today), std::get<int>(weeks));
+  } else {
+    return CommandResult::error("No plan is open.");
+  }
+  return CommandResult::value(out.take());
+}
+
+CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.plan) return CommandResult::error("No plan is open.");
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (auto* problem = std::get_if<std::string>(&today)) return CommandResult::error(*problem);
+  const DateKey& ref = std::get<DateKey>(today);
+  const Plan& plan = *state.plan;
+  const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
+
+  JsonWriter out;
+  out.startObject();
+  out.key("today");
+  out.string(ref);
+  out.key("plan");
+  out.startObject();
+  writeReading(out, planView(index, ref));
+  out.endObject();
+  out.key("scorecards");
+  out.startArray();
+  for (ScorecardId id : kScorecardIds) {
+    Scorecard card = scorecardOf(plan, id);
+    out.startObject();
+    out.key("id");
+    out.string(nameOf(id));
+    out.key("name");
+    out.string(card.name);
+    out.key("question");
+    out.string(card.question);
+    out.key("hue");
+    out.string(card.hue);
+    writeReading(out, scorecardView(index, id, ref));
+    out.endObject();
+  }
+  out.endArray();
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+}  // namespace lumaro

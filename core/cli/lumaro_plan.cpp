@@ -1,0 +1,151 @@
+// lumaro-plan: checks, migrates and scores plan files from the command line.
+//
+//   lumaro-plan check FILE
+//   lumaro-plan migrate FILE
+//   lumaro-plan scores FILE [--today YYYY-MM-DD] [--weeks N]
+//
+// Exit status: 0 done, 1 the file is not a valid plan, 2 the command could not
+// run (bad arguments, a missing or unreadable file).
+#include <rapidjson/document.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "api/score_report.h"
+#include "plan/json_writer.h"
+#include "plan/migrate.h"
+#include "plan/names.h"
+#include "plan/plan_json.h"
+#include "scoring/calendar.h"
+
+namespace {
+
+using namespace lumaro;
+
+constexpr const char* kUsage =
+    "Usage: lumaro-plan check FILE | migrate FILE | scores FILE [--today YYYY-MM-DD] [--weeks N]";
+
+int failRun(const std::string& sentence) {
+  std::cerr << sentence << "\n";
+  return 2;
+}
+
+bool isUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 99;
+    if (extra == 99 || i + extra >= text.size() + (extra ? 0 : 1)) return false;
+    for (std::size_t k = 1; k <= extra; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// The file's text, or a sentence on why it cannot be read.
+std::optional<std::string> readText(const std::string& path, std::string& problem) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = "Cannot open " + path + ": there is no such file, or it cannot be read.";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    problem = "Cannot read " + path + ".";
+    return std::nullopt;
+  }
+  std::string contents = text.str();
+  if (!isUtf8(contents)) {
+    problem = path + " is not UTF-8 text.";
+    return std::nullopt;
+  }
+  return contents;
+}
+
+struct Loaded {
+  std::optional<Plan> plan;
+  std::string problem;  // the check's first message when there is no plan
+};
+
+Loaded loadPlan(const std::string& text) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
+  if (doc.HasParseError()) return {std::nullopt, "This is not a Lumaro plan."};
+  if (auto problem = checkPlan(doc)) return {std::nullopt, *problem};
+  Plan plan = planFromJson(doc);
+  migratePlan(plan);
+  return {std::move(plan), ""};
+}
+
+std::optional<int> wholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoi(text);
+}
+
+DateKey localToday() {
+  using namespace std::chrono;
+  double now = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+  return todayKey(std::nullopt, now);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() < 2) return failRun(kUsage);
+  const std::string& command = args[0];
+  const std::string& path = args[1];
+  if (command != "check" && command != "migrate" && command != "scores")
+    return failRun("Unknown command \"" + command + "\". " + kUsage);
+
+  DateKey today;
+  int weeks = 12;
+  if (command == "scores") {
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+      if (i + 1 >= args.size()) return failRun("The option " + args[i] + " needs a value.");
+      if (args[i] == "--today" && isDateKey(args[i + 1])) {
+        today = args[i + 1];
+      } else if (args[i] == "--today") {
+        return failRun("--today takes a date written as YYYY-MM-DD.");
+      } else if (args[i] == "--weeks") {
+        auto n = wholeNumber(args[i + 1]);
+        if (!n || *n < 1 || *n > 520) return failRun("--weeks takes a whole number from 1 to 520.");
+        weeks = *n;
+      } else {
+        return failRun("Unknown option " + args[i] + ". " + kUsage);
+      }
+    }
+    if (today.empty()) today = localToday();
+  } else if (args.size() != 2) {
+    return failRun(kUsage);
+  }
+
+  std::string problem;
+  auto text = readText(path, problem);
+  if (!text) return failRun(problem);
+  Loaded loaded = loadPlan(*text);
+
+  if (command == "check") {
+    std::cout << (loaded.plan ? "ok" : loaded.problem) << "\n";
+    return loaded.plan ? 0 : 1;
+  }
+  if (!loaded.plan) {
+    std::cerr << loaded.problem << "\n";
+    return 1;
+  }
+  JsonWriter out;
+  if (command == "migrate") writePlan(*loaded.plan, out);
+  else writeScoreReport(out, *loaded.plan, today, weeks);
+  std::cout << out.text() << "\n";
+  return 0;
+}

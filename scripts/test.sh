@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the core's and the
+# shell's native tests and the desktop window test (CTest), the page's tests and
+# the WebAssembly contract (Vitest), and the page in Chromium (end to end).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+native=${LUMARO_BUILD:-$root/build/native}
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" -DLUMARO_TESTS=ON -DLUMARO_BENCH=ON
+
+status=0
+echo "== page tests and the core contract (Vitest)"
+(cd "$root/web" && npm run --silent test) || status=1
+echo "== the page in Chromium"
+(cd "$root/web" && npm run --silent e2e) || status=1
+echo "== native tests (CTest)"
+ctest --test-dir "$native" --output-on-failure -j2 || status=1
+exit $status
