@@ -1,0 +1,18 @@
+// Starts the core under Node (tests). Emscripten's web loader cannot fetch a
+// file path, so the .wasm bytes are read here and handed over.
+import { existsSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import type { Result } from './protocol';
+import { instantiateCore, missingBuild, type CoreModule } from './wasm-module';
+
+export const wasmPath = fileURLToPath(new URL('./wasm/lumaro-core.wasm', import.meta.url));
+
+export function coreBuilt(): boolean {
+  return existsSync(wasmPath);
+}
+
+/** A fresh core with its own store. */
+export async function startNodeCore(): Promise<Result<CoreModule>> {
+  if (!coreBuilt()) return { ok: false, error: missingBuild };
+  return instantiateCore({ wasmBinary: new Uint8Array(readFileSync(wasmPath)) });
+}

@@ -1,0 +1,338 @@
+// Every message between the page and the core, typed once. The core answers
+// `{"ok": true, "value": ...}` or `{"ok": false, "error": "A sentence."}`.
+// Plan records carry an index signature: fields this page does not know yet
+// must survive a round trip, so they are kept, never stripped.
+
+/** A local calendar day, YYYY-MM-DD. */
+export type DateKey = string;
+/** The DateKey of a Monday. */
+export type WeekKey = DateKey;
+/** Milliseconds since 1970-01-01 UTC. */
+export type Time = number;
+
+export type ScorecardId = 'healthy' | 'people' | 'money' | 'better';
+export const scorecardIds: readonly ScorecardId[] = ['healthy', 'people', 'money', 'better'];
+
+export type FaceName = 'great' | 'good' | 'soso' | 'slipping' | 'off' | 'none';
+export type Trend = 'up' | 'down' | 'level';
+
+export type Hue = 'sea' | 'berry' | 'cobalt' | 'iris' | 'slate' | 'indigo' | 'orchid' | 'plum';
+
+type Open = { [field: string]: unknown };
+
+// ---------------------------------------------------------------- the plan
+
+export type Plan = Open & {
+  schema: 1;
+  updatedAt: Time;
+  profile: Profile;
+  settings: Settings;
+  goals: Goal[];
+  measures: Measure[];
+  checkIns: CheckIn[];
+  actions: MeAction[];
+  meDos: MeDo[];
+  journal: JournalEntry[];
+  lists: PlanList[];
+  motivation: Keepsake[];
+  proposals: Proposal[];
+  points: PointsEntry[];
+  reflection: Record<string, string | number>;
+  goalLines?: Record<string, string>;
+  assessment: Record<string, number>;
+  style: Record<string, number>;
+  personality: Record<string, number>;
+  reviewsDone: WeekKey[];
+  isSample: boolean;
+  scorecards?: Partial<Record<ScorecardId, ScorecardOverride>>;
+};
+
+export type Profile = Open & {
+  name: string;
+  mission: string;
+  vision: string;
+  onboardingDone: boolean;
+  scorecardsSetUp: ScorecardId[];
+  createdAt: Time;
+  photo?: string;
+};
+
+export type Settings = Open & {
+  businessTerms: boolean;
+  theme: 'system' | 'light' | 'dark';
+  macCardDismissed: boolean;
+};
+
+export type Rhythm = 'daily' | 'twiceWeekly' | 'weekly';
+export type GoalState = 'active' | 'later' | 'done';
+
+export type Goal = Open & {
+  id: string;
+  scorecardId: ScorecardId;
+  alsoIn: ScorecardId[];
+  area: string;
+  name: string;
+  want: string;
+  why: string;
+  startDate: DateKey;
+  endDate: DateKey;
+  rhythm: Rhythm;
+  rank: number;
+  state: GoalState;
+  libraryId?: string;
+  communityId?: string;
+  helps?: string[];
+  supports?: SupportsLink;
+  createdAt: Time;
+};
+
+export type SupportsLink = Open & {
+  weId: string;
+  goalId: string;
+  weName: string;
+  goalName: string;
+};
+
+export type MeasureKind = 'howOften' | 'howMuch' | 'stayUnder' | 'moveNumber' | 'howItFeels' | 'doneOrNot';
+export type MeasureRole = 'do' | 'get';
+export type MeasurePeriod = 'day' | 'week';
+
+export type Measure = Open & {
+  id: string;
+  goalId: string;
+  kind: MeasureKind;
+  role: MeasureRole;
+  label: string;
+  unit: string;
+  period: MeasurePeriod;
+  target: number;
+  start?: number;
+};
+
+export type CheckIn = Open & {
+  id: string;
+  measureId: string;
+  date: DateKey;
+  value: number;
+  note?: string;
+  at: Time;
+};
+
+export type MeAction = Open & {
+  id: string;
+  goalId: string;
+  text: string;
+  kind: 'habit' | 'task';
+  repeat?: 'daily' | 'weekly';
+  dueDate?: DateKey;
+  link?: string;
+  note?: string;
+  doneDates: DateKey[];
+  done: boolean;
+  order: number;
+  createdAt: Time;
+};
+
+export type MeDo = Open & {
+  id: string;
+  item: string;
+  description?: string;
+  start?: DateKey;
+  due?: DateKey;
+  priority: number;
+  scorecards: ScorecardId[];
+  goalId?: string;
+  motivation?: string;
+  ifNot?: string;
+  done: boolean;
+  doneAt?: Time;
+  createdAt: Time;
+};
+
+export type JournalEntry = Open & {
+  id: string;
+  date: DateKey;
+  text: string;
+  goalId?: string;
+  link?: string;
+  mood?: number;
+  createdAt: Time;
+  editedAt?: Time;
+};
+
+export type PlanList = Open & {
+  id: string;
+  name: string;
+  lines: ListLine[];
+  createdAt: Time;
+};
+
+export type ListLine = Open & { id: string; text: string; done: boolean };
+
+export type Keepsake = Open & {
+  id: string;
+  kind: 'quote' | 'link' | 'note';
+  text: string;
+  link?: string;
+  createdAt: Time;
+};
+
+export type ProposalKind =
+  | 'courseCorrection'
+  | 'vitalFew'
+  | 'balance'
+  | 'weeklyReview'
+  | 'newGoal'
+  | 'checkInNudge'
+  | 'evaluate';
+
+export type Proposal = Open & {
+  id: string;
+  kind: ProposalKind;
+  title: string;
+  reason: string;
+  key: string;
+  options: ProposalOption[];
+  goalId?: string;
+  scorecardId?: ScorecardId;
+  state: 'waiting' | 'approved' | 'dismissed';
+  createdAt: Time;
+  decidedAt?: Time;
+  chosenOptionId?: string;
+  partial?: { added: number; of: number };
+};
+
+export type ProposalOption = Open & { id: string; label: string; change: Change };
+
+export type Change =
+  | { type: 'addAction'; goalId: string; text: string; kind: 'habit' | 'task'; repeat?: 'daily' | 'weekly' }
+  | { type: 'moveDate'; goalId: string; endDate: DateKey }
+  | { type: 'setTarget'; measureId: string; target: number }
+  | { type: 'addGoal'; draft: GoalDraft }
+  | {
+      type: 'addMeDo';
+      item: string;
+      scorecards: ScorecardId[];
+      goalId?: string;
+      priority: number;
+      motivation?: string;
+    }
+  | { type: 'batch'; changes: Change[] }
+  | { type: 'open'; route: string; id?: string }
+  | { type: 'none' };
+
+export type GoalDraft = Open & {
+  scorecardId: ScorecardId;
+  alsoIn?: ScorecardId[];
+  area: string;
+  name: string;
+  want: string;
+  why: string;
+  weeks: number;
+  rhythm: Rhythm;
+  measures: MeasureDraft[];
+  firstAction?: string;
+  libraryId?: string;
+  communityId?: string;
+};
+
+export type MeasureDraft = Open & {
+  kind: MeasureKind;
+  role: MeasureRole;
+  label: string;
+  unit: string;
+  period: MeasurePeriod;
+  target: number;
+  start?: number;
+};
+
+export type PointsEntry = Open & { id: string; reason: string; amount: number; at: Time };
+
+export type ScorecardOverride = Open & {
+  name: string;
+  question: string;
+  areas: string[];
+  hue: string;
+};
+
+// ---------------------------------------------------------------- scores
+
+export type WeekResult = {
+  actual: number | null;
+  score: number | null;
+  entries: number;
+};
+
+export type ScoreView = {
+  score: number | null;
+  /** True only while `score` is this week's score so far. */
+  provisional: boolean;
+  previous: number | null;
+  delta: number | null;
+  trend: Trend | null;
+  /** One score per completed week, oldest first. */
+  series: (number | null)[];
+  soFar: number | null;
+};
+
+export type MeasureView = ScoreView & {
+  results: WeekResult[];
+  soFarResult: WeekResult;
+  lastActual: number | null;
+  prevActual: number | null;
+  numberTrend: Trend | null;
+};
+
+/** A score as the page shows it: the view and its words, all from the core. */
+export type ScoreReading = {
+  view: ScoreView;
+  face: FaceName;
+  word: string;
+  meaning: string;
+  scoreText: string;
+};
+
+export type ScorecardReading = ScoreReading & {
+  id: ScorecardId;
+  name: string;
+  question: string;
+  hue: string;
+};
+
+export type Overview = {
+  today: DateKey;
+  plan: ScoreReading;
+  scorecards: ScorecardReading[];
+};
+
+export type Scores = {
+  plan: ScoreView;
+  scorecards: Record<ScorecardId, ScoreView>;
+  goals: Record<string, ScoreView>;
+  measures: Record<string, MeasureView>;
+};
+
+// ---------------------------------------------------------------- commands
+
+export type Commands = {
+  /** null for a valid plan, else the check's first message. */
+  checkPlan: { args: { plan: unknown }; value: string | null };
+  migratePlan: { args: { plan: unknown }; value: { plan: Plan; changed: boolean } };
+  emptyPlan: { args: { now: Time }; value: Plan };
+  /** Fixes the day the core takes as today; null frees it. */
+  setToday: { args: { today: DateKey | null }; value: null };
+  todayKey: { args: Record<string, never>; value: DateKey };
+  /** Checks, migrates and keeps the plan as the open one. */
+  openPlan: { args: { plan: unknown }; value: { changed: boolean } };
+  /** Score views of `plan`, or of the open plan when it is absent. */
+  scores: { args: { plan?: unknown; today?: DateKey; weeks?: number }; value: Scores };
+  overview: { args: { today?: DateKey }; value: Overview };
+};
+
+export type CommandName = keyof Commands;
+export type ArgsOf<C extends CommandName> = Commands[C]['args'];
+export type ValueOf<C extends CommandName> = Commands[C]['value'];
+
+export type Request<C extends CommandName = CommandName> = { command: C; args: ArgsOf<C> };
+
+export type Result<T> = { ok: true; value: T } | { ok: false; error: string };
