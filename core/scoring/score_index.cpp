@@ -1,0 +1,62 @@
+#include "scoring/score_index.h"
+
+#include <algorithm>
+
+namespace lumaro {
+namespace {
+
+MeasureDays daysFrom(std::vector<const CheckIn*>& checkIns) {
+  // Stable, so the values of one day keep the order they were entered in.
+  std::stable_sort(checkIns.begin(), checkIns.end(),
+                   [](const CheckIn* a, const CheckIn* b) { return a->date < b->date; });
+  MeasureDays days;
+  days.values.reserve(checkIns.size());
+  for (const CheckIn* checkIn : checkIns) {
+    if (days.dates.empty() || days.dates.back() != checkIn->date) {
+      days.dates.push_back(checkIn->date);
+      days.valuesStart.push_back(days.values.size());
+    }
+    days.values.push_back(checkIn->value);
+    if (checkIn->value >= 1 && !days.firstDone) days.firstDone = checkIn->date;
+  }
+  days.valuesStart.push_back(days.values.size());
+  return days;
+}
+
+}  // namespace
+
+ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Measure>& measures,
+                           const std::vector<CheckIn>& checkIns) {
+  ScoreIndex index;
+  index.goals = &goals;
+  for (const Measure& measure : measures) index.measuresByGoal[measure.goalId].push_back(&measure);
+
+  std::unordered_map<std::string, std::vector<const CheckIn*>> byMeasure;
+  for (const CheckIn& checkIn : checkIns) byMeasure[checkIn.measureId].push_back(&checkIn);
+  index.daysByMeasure.reserve(byMeasure.size());
+  for (auto& [measureId, list] : byMeasure) index.daysByMeasure.emplace(measureId, daysFrom(list));
+  return index;
+}
+
+const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId) {
+  const auto found = index.daysByMeasure.find(measureId);
+  return found == index.daysByMeasure.end() ? nullptr : &found->second;
+}
+
+std::span<const Measure* const> measuresOf(const ScoreIndex& index, const std::string& goalId) {
+  const auto found = index.measuresByGoal.find(goalId);
+  if (found == index.measuresByGoal.end()) return {};
+  return found->second;
+}
+
+std::span<const Goal> goalsOf(const ScoreIndex& index) {
+  if (index.goals == nullptr) return {};
+  return *index.goals;
+}
+
+std::span<const double> valuesOfDay(const MeasureDays& days, std::size_t day) {
+  const std::size_t begin = days.valuesStart[day];
+  return std::span<const double>(days.values).subspan(begin, days.valuesStart[day + 1] - begin);
+}
+
+}  // namespace lumaro

@@ -1,0 +1,48 @@
+// What every score is computed from: check-in values by measure and day, and
+// measures by goal. Built once per change of goals, measures or check-ins, so
+// that a week's result is a lookup rather than a scan of all check-ins.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "plan/records.h"
+
+namespace lumaro {
+
+// The check-in days of one measure, earliest first.
+struct MeasureDays {
+  std::vector<DateKey> dates;              // distinct, ascending as text
+  std::vector<std::size_t> valuesStart;    // per date, where its values begin; one more at the end
+  std::vector<double> values;              // each day's values in plan order, the latest entered last
+  std::optional<DateKey> firstDone;        // the earliest day holding a value of 1 or more
+};
+
+// Refers into the goals and measures it was built from (never copies them):
+// those vectors must outlive the index and stay unchanged, which holds when
+// the index is rebuilt with every new plan value.
+struct ScoreIndex {
+  std::unordered_map<std::string, MeasureDays> daysByMeasure;
+  std::unordered_map<std::string, std::vector<const Measure*>> measuresByGoal;  // in plan order
+  const std::vector<Goal>* goals = nullptr;
+};
+
+ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Measure>& measures,
+                           const std::vector<CheckIn>& checkIns);
+
+// The check-in days of a measure; null when it has none.
+const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId);
+
+// A goal's measures in plan order; empty for an unknown goal.
+std::span<const Measure* const> measuresOf(const ScoreIndex& index, const std::string& goalId);
+
+// The plan's goals; empty for an index that was never built.
+std::span<const Goal> goalsOf(const ScoreIndex& index);
+
+// The values entered for the `day`-th date of `days`, in plan order.
+std::span<const double> valuesOfDay(const MeasureDays& days, std::size_t day);
+
+}  // namespace lumaro
