@@ -1,11 +1,12 @@
 // Starts the core under Node (tests). Emscripten's web loader cannot fetch a
 // file path, so the .wasm bytes are read here and handed over.
 import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Result } from './protocol';
 import { instantiateCore, missingBuild, type CoreModule } from './wasm-module';
 
-export const wasmPath = fileURLToPath(new URL('./wasm/lumaro-core.wasm', import.meta.url));
+export const wasmPath = join(dirname(fileURLToPath(import.meta.url)), 'wasm', 'lumaro-core.wasm');
 
 export function coreBuilt(): boolean {
   return existsSync(wasmPath);

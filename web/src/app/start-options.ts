@@ -1,0 +1,20 @@
+// Start-up options a host may set on the window before the page runs
+// (tests and the shell use them to pin the day).
+import type { DateKey } from '../core/protocol';
+
+export type StartOptions = { today?: DateKey };
+
+declare global {
+  interface Window {
+    __LUMARO__?: unknown;
+  }
+}
+
+const dateKeyShape = /^\d{4}-\d{2}-\d{2}$/;
+
+/** Reads `window.__LUMARO__`; anything malformed is ignored rather than trusted. */
+export function readStartOptions(source: unknown): StartOptions {
+  if (typeof source !== 'object' || source === null) return {};
+  const today = (source as { today?: unknown }).today;
+  return typeof today === 'string' && dateKeyShape.test(today) ? { today } : {};
+}

@@ -1,0 +1,45 @@
+// @vitest-environment node
+// The same request/answer fixtures run natively (CTest) and here through the
+// WebAssembly module, so both builds of the core answer alike. Each file is
+// a story run in order on a fresh core with its own store.
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { describe, expect, it } from 'vitest';
+import { coreBuilt, startNodeCore, wasmPath } from './node-core';
+
+type Step = { request: unknown; response: unknown };
+
+const contractDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'core', 'api', 'contract');
+const files = readdirSync(contractDir)
+  .filter((name) => name.endsWith('.json'))
+  .sort();
+
+// A string request is sent as it stands: some steps test text that is not JSON.
+const requestText = (request: unknown) => (typeof request === 'string' ? request : JSON.stringify(request));
+
+describe.skipIf(!coreBuilt())('the core module answers every contract step', () => {
+  it('has contract files to run', () => {
+    expect(files.length).toBeGreaterThan(0);
+  });
+
+  describe.each(files)('%s', (file) => {
+    it('answers each step as the fixture says', async () => {
+      const steps = JSON.parse(readFileSync(join(contractDir, file), 'utf8')) as Step[];
+      const started = await startNodeCore();
+      if (!started.ok) throw new Error(started.error);
+      const core = started.value;
+
+      steps.forEach((step, n) => {
+        const answer: unknown = JSON.parse(core.handle(requestText(step.request)));
+        expect(answer, `step ${n + 1}: ${requestText(step.request).slice(0, 120)}`).toEqual(step.response);
+      });
+    });
+  });
+});
+
+if (!coreBuilt()) {
+  describe('the core module', () => {
+    it.skip(`is not built: ${wasmPath} is missing (run scripts/build-wasm.sh)`, () => {});
+  });
+}

@@ -1,0 +1,12 @@
+import { render } from 'preact';
+import './styles/fonts.css';
+import './styles/tokens.css';
+import './styles/page.css';
+import { call, loadCore } from './core/core';
+import { App } from './app/App';
+import { readStartOptions } from './app/start-options';
+
+const core = { load: loadCore, call };
+const options = readStartOptions(window.__LUMARO__);
+const root = document.getElementById('root');
+if (root) render(<App core={core} options={options} />, root);
