@@ -49,6 +49,8 @@ struct Profile {
   Time createdAt = 0;
   std::optional<std::string> photo;
   Extra extra;
+
+  bool operator==(const Profile&) const = default;
 };
 
 struct Settings {
@@ -56,6 +58,8 @@ struct Settings {
   Theme theme = Theme::system;
   bool macCardDismissed = false;
   Extra extra;
+
+  bool operator==(const Settings&) const = default;
 };
 
 struct SupportsLink {
@@ -64,6 +68,8 @@ struct SupportsLink {
   std::string weName;
   std::string goalName;
   Extra extra;
+
+  bool operator==(const SupportsLink&) const = default;
 };
 
 struct Goal {
@@ -85,6 +91,8 @@ struct Goal {
   std::optional<SupportsLink> supports;
   Time createdAt = 0;
   Extra extra;
+
+  bool operator==(const Goal&) const = default;
 };
 
 struct Measure {
@@ -98,6 +106,8 @@ struct Measure {
   double target = 0;
   std::optional<double> start;
   Extra extra;
+
+  bool operator==(const Measure&) const = default;
 };
 
 struct CheckIn {
@@ -108,6 +118,8 @@ struct CheckIn {
   std::optional<std::string> note;
   Time at = 0;
   Extra extra;
+
+  bool operator==(const CheckIn&) const = default;
 };
 
 struct MeAction {
@@ -124,6 +136,8 @@ struct MeAction {
   double order = 0;
   Time createdAt = 0;
   Extra extra;
+
+  bool operator==(const MeAction&) const = default;
 };
 
 struct MeDo {
@@ -141,6 +155,8 @@ struct MeDo {
   std::optional<Time> doneAt;
   Time createdAt = 0;
   Extra extra;
+
+  bool operator==(const MeDo&) const = default;
 };
 
 struct JournalEntry {
@@ -153,6 +169,8 @@ struct JournalEntry {
   Time createdAt = 0;
   std::optional<Time> editedAt;
   Extra extra;
+
+  bool operator==(const JournalEntry&) const = default;
 };
 
 struct ListLine {
@@ -160,6 +178,8 @@ struct ListLine {
   std::string text;
   bool done = false;
   Extra extra;
+
+  bool operator==(const ListLine&) const = default;
 };
 
 struct PlanList {
@@ -168,6 +188,8 @@ struct PlanList {
   std::vector<ListLine> lines;
   Time createdAt = 0;
   Extra extra;
+
+  bool operator==(const PlanList&) const = default;
 };
 
 struct Keepsake {
@@ -177,6 +199,8 @@ struct Keepsake {
   std::optional<std::string> link;
   Time createdAt = 0;
   Extra extra;
+
+  bool operator==(const Keepsake&) const = default;
 };
 
 // A Change is a small nested document (a tagged union with nested batches and
@@ -187,12 +211,16 @@ struct ProposalOption {
   std::string label;
   std::string change;  // canonical JSON text of the Change
   Extra extra;
+
+  bool operator==(const ProposalOption&) const = default;
 };
 
 struct ProposalSteps {
   double added = 0;
   double of = 0;
   Extra extra;
+
+  bool operator==(const ProposalSteps&) const = default;
 };
 
 struct Proposal {
@@ -210,6 +238,8 @@ struct Proposal {
   std::optional<std::string> chosenOptionId;
   std::optional<ProposalSteps> partial;
   Extra extra;
+
+  bool operator==(const Proposal&) const = default;
 };
 
 struct PointsEntry {
@@ -218,6 +248,8 @@ struct PointsEntry {
   double amount = 0;
   Time at = 0;
   Extra extra;
+
+  bool operator==(const PointsEntry&) const = default;
 };
 
 struct ScorecardOverride {
@@ -226,6 +258,8 @@ struct ScorecardOverride {
   std::vector<std::string> areas;
   std::string hue;
   Extra extra;
+
+  bool operator==(const ScorecardOverride&) const = default;
 };
 
 // An answer held in a map of answers: text or a number.
@@ -259,6 +293,8 @@ struct Plan {
   bool isSample = false;
   std::optional<std::vector<std::pair<ScorecardId, ScorecardOverride>>> scorecards;
   Extra extra;
+
+  bool operator==(const Plan&) const = default;
 };
 
 }  // namespace lumaro

@@ -1,0 +1,80 @@
+#include "plan/js_text.h"
+
+#include <cstdint>
+
+namespace lumaro {
+namespace {
+
+bool isJsSpace(std::uint32_t c) {
+  switch (c) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
+    case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
+    case 0x205F: case 0x3000: case 0xFEFF:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The code point that starts at `at` and the byte count it takes; a broken
+// sequence reads as one byte that is not white space.
+std::uint32_t decodeAt(std::string_view s, std::size_t at, std::size_t& size) {
+  const auto b0 = static_cast<unsigned char>(s[at]);
+  std::size_t need = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  if (need == 0 || at + need > s.size()) {
+    size = 1;
+    return 0xFFFD;
+  }
+  std::uint32_t c = need == 1 ? b0 : need == 2 ? (b0 & 0x1F) : need == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  for (std::size_t i = 1; i < need; ++i) {
+    const auto b = static_cast<unsigned char>(s[at + i]);
+    if (!isContinuation(b)) {
+      size = 1;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  size = need;
+  return c;
+}
+
+// The start of the character that ends just before `end`.
+std::size_t startBefore(std::string_view s, std::size_t end) {
+  std::size_t at = end - 1;
+  while (at > 0 && end - at < 4 && isContinuation(static_cast<unsigned char>(s[at]))) --at;
+  return at;
+}
+
+}  // namespace
+
+std::size_t utf16Length(std::string_view utf8) {
+  std::size_t units = 0;
+  for (const char ch : utf8) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (!isContinuation(byte)) ++units;
+    if (byte >= 0xF0) ++units;  // a surrogate pair
+  }
+  return units;
+}
+
+std::string_view trimText(std::string_view s) {
+  std::size_t begin = 0;
+  while (begin < s.size()) {
+    std::size_t size = 0;
+    if (!isJsSpace(decodeAt(s, begin, size))) break;
+    begin += size;
+  }
+  std::size_t end = s.size();
+  while (end > begin) {
+    const std::size_t start = startBefore(s, end);
+    std::size_t size = 0;
+    const std::uint32_t c = decodeAt(s, start, size);
+    if (start + size != end || !isJsSpace(c)) break;
+    end = start;
+  }
+  return s.substr(begin, end - begin);
+}
+
+}  // namespace lumaro

@@ -1,0 +1,41 @@
+// A JSON writer that produces the text JSON.stringify produces (no spaces,
+// its string escapes, its numbers), so that a plan written by the core and
+// one written by the page are the same bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumaro {
+
+class JsonWriter {
+ public:
+  void startObject();
+  void endObject();
+  void startArray();
+  void endArray();
+  // The name of the next member of the open object.
+  void key(std::string_view name);
+  void string(std::string_view text);
+  void number(double value);
+  void boolean(bool value);
+  void null();
+  // A value that is already JSON text, written as it is.
+  void raw(std::string_view json);
+
+  const std::string& text() const { return out_; }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void beforeValue();
+
+  std::string out_;
+  bool needComma_ = false;
+  bool afterKey_ = false;
+};
+
+// Appends text as a quoted JSON string: `"` and `\` escaped, control
+// characters as \b \f \n \r \t or \u00xx, everything else unchanged.
+void appendJsonString(std::string& out, std::string_view text);
+
+}  // namespace lumaro
