@@ -1,0 +1,78 @@
+#include "gtk/web_view.h"
+
+#include <string>
+
+#include "gtk/asset_scheme.h"
+#include "gtk/automation.h"
+#include "gtk/bridge_handler.h"
+#include "navigation/navigation_policy.h"
+
+namespace lumaro::shell {
+namespace {
+
+std::string user_folder(const char* base) {
+  gchar* path = g_build_filename(base, "lumaro", nullptr);
+  std::string folder = path;
+  g_free(path);
+  return folder;
+}
+
+// A data manager with folders keeps local storage (the user's plan) across
+// restarts; the default one is ephemeral.
+WebKitWebContext* new_persistent_context() {
+  std::string data = user_folder(g_get_user_data_dir());
+  std::string cache = user_folder(g_get_user_cache_dir());
+  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
+  g_object_unref(manager);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return context;
+}
+
+const char* requested_uri(WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+// The view shows only the app's own pages and opens no other windows, and
+// nothing is downloaded behind the page's back: files leave through the
+// bridge alone.
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      if (may_navigate_to(requested_uri(decision))) return FALSE;
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+      if (webkit_response_policy_decision_is_mime_type_supported(
+              WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
+        return FALSE;
+      }
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void create_web_view(ShellState& state) {
+  state.context = new_persistent_context();
+  register_asset_scheme(state);
+  if (state.command_line.automation) allow_automation(state);
+
+  WebKitUserContentManager* content = new_bridge_content_manager();
+  state.view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", state.context, "user-content-manager", content,
+      "is-controlled-by-automation", state.command_line.automation ? TRUE : FALSE, nullptr));
+  g_object_unref(content);
+  g_signal_connect(state.view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+}
+
+}  // namespace lumaro::shell

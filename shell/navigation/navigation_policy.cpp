@@ -1,0 +1,18 @@
+#include "navigation/navigation_policy.h"
+
+namespace lumaro::shell {
+
+const char* const kAppScheme = "lumaro";
+const char* const kAppHost = "app";
+
+std::string_view app_origin() { return "lumaro://app"; }
+
+bool may_navigate_to(std::string_view uri) {
+  std::string_view origin = app_origin();
+  if (!uri.starts_with(origin)) return false;
+  std::string_view rest = uri.substr(origin.size());
+  // "lumaro://app.evil/" or "lumaro://app@evil/" must not pass as the app.
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+}  // namespace lumaro::shell
