@@ -1,0 +1,131 @@
+// The built page in Chromium: it loads under the shell's policy, the core
+// answers, and saving the plan produces a file.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { inlineScripts } from './static-server.mjs';
+
+const scorecardNames = ['Healthy Me', 'Me and People', 'Money and Me', 'A Better Me'];
+const seed = '<script id="lumaro-seed" type="application/json">null</script>';
+
+/** Opens the page and waits until it has either scores or a failure to show. */
+async function open(context, url, { today, shell } = {}) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  if (today) await page.addInitScript((day) => (window.__LUMARO__ = { today: day }), today);
+  if (shell) await page.addInitScript(shellBridge, shell.refuse);
+  await page.goto(url);
+  await page.locator('[data-testid=plan-score], [role=alert]').first().waitFor();
+  const alert = page.locator('[role=alert]');
+  if (await alert.count()) assert.fail(`the page says: ${await alert.textContent()}`);
+  return { page, problems };
+}
+
+async function scorecards(page) {
+  return page.locator('article.scorecard').evaluateAll((tiles) =>
+    tiles.map((tile) => ({
+      name: tile.querySelector('h3')?.textContent,
+      score: tile.querySelector('[data-testid=scorecard-score]')?.textContent,
+    })),
+  );
+}
+
+// A bridge like the shell's that records calls and answers as told.
+function shellBridge(refuse) {
+  window.__saved = [];
+  window.__LUMARO_SHELL__ = {
+    invoke(command, args) {
+      window.__saved.push({ command, args });
+      return refuse ? Promise.reject(new Error('The file name is not valid')) : Promise.resolve('/home/sam/Downloads/x');
+    },
+  };
+}
+
+export const tests = [
+  {
+    name: 'the built page keeps the seed slot and has no other inline script',
+    async run({ dist }) {
+      const html = await readFile(join(dist, 'index.html'), 'utf8');
+      assert.ok(html.includes(seed), 'the seed element is served exactly as written');
+      assert.deepEqual(inlineScripts(html), ['null']);
+      assert.match(html, /<title>Lumaro<\/title>/);
+      assert.match(html, /<link rel="manifest" href="\.\/manifest\.webmanifest"/);
+    },
+  },
+  {
+    name: 'the page loads under the shell policy and the core scores the plan',
+    async run({ context, url }) {
+      const { page, problems } = await open(context, url);
+      assert.equal(await page.title(), 'Lumaro');
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'How am I doing');
+      assert.equal(await page.getByRole('main').count(), 1);
+      assert.equal(await page.locator('#lumaro-seed').textContent(), 'null');
+
+      assert.match(await page.getByTestId('plan-score').textContent(), /^\d{1,3}%$/);
+      const cards = await scorecards(page);
+      assert.deepEqual(cards.map((c) => c.name), scorecardNames);
+      for (const card of cards) assert.match(card.score, /^\d{1,3}%$|^No score yet$/, card.name);
+
+      const fontsReady = await page.evaluate(async () => {
+        await document.fonts.ready;
+        return ['Bricolage Grotesque Variable', 'Figtree Variable'].map((f) => document.fonts.check(`16px "${f}"`));
+      });
+      assert.deepEqual(fontsReady, [true, true]);
+      assert.deepEqual(problems, []);
+    },
+  },
+  {
+    name: 'the start-up day reaches the core',
+    async run({ context, url }) {
+      // Before the first check-in of the bundled plan nothing can be scored yet.
+      const { page } = await open(context, url, { today: '2026-10-01' });
+      assert.equal(await page.getByTestId('plan-score').textContent(), 'No score yet');
+      assert.deepEqual(
+        (await scorecards(page)).map((c) => c.score),
+        scorecardNames.map(() => 'No score yet'),
+      );
+    },
+  },
+  {
+    name: 'saving from the keyboard downloads lumaro-plan.json',
+    async run({ context, url }) {
+      const { page } = await open(context, url);
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Save a copy of this plan');
+
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+      assert.equal(download.suggestedFilename(), 'lumaro-plan.json');
+      const plan = JSON.parse(await readFile(await download.path(), 'utf8'));
+      assert.equal(plan.schema, 1);
+      assert.equal(plan.profile.name, 'Sam Rivera');
+      await page.getByRole('status').filter({ hasText: 'Saved.' }).waitFor();
+    },
+  },
+  {
+    name: 'inside the shell the plan goes to save_to_downloads',
+    async run({ context, url }) {
+      const { page } = await open(context, url, { shell: { refuse: false } });
+      let downloaded = false;
+      page.on('download', () => (downloaded = true));
+      await page.getByRole('button', { name: 'Save a copy of this plan' }).click();
+      await page.getByRole('status').filter({ hasText: 'Saved.' }).waitFor();
+
+      const saved = await page.evaluate(() => window.__saved);
+      assert.equal(saved.length, 1);
+      assert.equal(saved[0].command, 'save_to_downloads');
+      assert.equal(saved[0].args.filename, 'lumaro-plan.json');
+      assert.equal(JSON.parse(saved[0].args.contents).schema, 1);
+      assert.equal(downloaded, false);
+    },
+  },
+  {
+    name: 'a refused save says it could not save the file',
+    async run({ context, url }) {
+      const { page } = await open(context, url, { shell: { refuse: true } });
+      await page.getByRole('button', { name: 'Save a copy of this plan' }).click();
+      await page.getByRole('status').filter({ hasText: 'Could not save the file.' }).waitFor();
+    },
+  },
+];
