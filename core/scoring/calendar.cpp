@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 
 namespace lumaro {
@@ -72,11 +71,29 @@ std::int64_t dayNumberOf(const DateKey& key) {
   return daysFromCivil(year, month, day);
 }
 
+void appendDigits(DateKey& out, std::int64_t n, int width) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  for (int i = count; i < width; ++i) out += '0';
+  while (count > 0) out += digits[--count];
+}
+
+// Written by hand: keys are made for every week of every view, and printf is
+// slow in the WebAssembly build.
 DateKey keyOf(const CivilDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02d", static_cast<long long>(date.year), date.month,
-                date.day);
-  return text;
+  DateKey key;
+  key.reserve(10);
+  if (date.year < 0) key += '-';
+  appendDigits(key, date.year < 0 ? -date.year : date.year, 4);
+  key += '-';
+  appendDigits(key, date.month, 2);
+  key += '-';
+  appendDigits(key, date.day, 2);
+  return key;
 }
 
 DateKey keyOfDayNumber(std::int64_t n) { return keyOf(civilFromDays(n)); }
