@@ -11,7 +11,6 @@ export type WeekKey = DateKey;
 export type Time = number;
 
 export type ScorecardId = 'healthy' | 'people' | 'money' | 'better';
-export const scorecardIds: readonly ScorecardId[] = ['healthy', 'people', 'money', 'better'];
 
 export type FaceName = 'great' | 'good' | 'soso' | 'slipping' | 'off' | 'none';
 export type Trend = 'up' | 'down' | 'level';
