@@ -15,10 +15,10 @@ namespace lumaro {
 
 // The check-in days of one measure, earliest first.
 struct MeasureDays {
-  std::vector<DateKey> dates;              // distinct, ascending as text
-  std::vector<std::size_t> valuesStart;    // per date, where its values begin; one more at the end
-  std::vector<double> values;              // each day's values in plan order, the latest entered last
-  std::optional<DateKey> firstDone;        // the earliest day holding a value of 1 or more
+  std::vector<DateKey> dates;            // distinct, ascending as text
+  std::vector<std::size_t> valuesStart;  // per date, where its values begin; one more at the end
+  std::vector<double> values;            // each day's values in plan order, the latest entered last
+  std::optional<DateKey> firstDone;      // the earliest day holding a value of 1 or more
 };
 
 // Refers into the goals and measures it was built from (never copies them):

@@ -75,7 +75,8 @@ TEST(GoalView, AGoalWithoutCheckInsHasNoScoreNoFaceAndNoTrend) {
 }
 
 TEST(GoalView, ThisWeeksScoreIsProvisionalUntilTheWeekIsOver) {
-  const Scored plan = countingGoal({checkIn("m", "2024-02-12", 30), checkIn("m", "2024-02-14", 30)});
+  const Scored plan =
+      countingGoal({checkIn("m", "2024-02-12", 30), checkIn("m", "2024-02-14", 30)});
   const ScoreView during = goalView(plan.index, plan.goals[0], kToday);
   EXPECT_EQ(during.score, 60);
   EXPECT_TRUE(during.provisional);
@@ -93,7 +94,8 @@ TEST(GoalView, ThisWeeksScoreIsProvisionalUntilTheWeekIsOver) {
 }
 
 TEST(GoalView, TheSeriesCoversTheWeeksAskedForOldestFirst) {
-  const Scored plan = countingGoal({checkIn("m", "2024-01-16", 50), checkIn("m", "2024-02-06", 80)});
+  const Scored plan =
+      countingGoal({checkIn("m", "2024-01-16", 50), checkIn("m", "2024-02-06", 80)});
   const ScoreView view = goalView(plan.index, plan.goals[0], kToday, 4);
   EXPECT_EQ(view.series, (std::vector<std::optional<double>>{50, std::nullopt, std::nullopt, 80}));
   EXPECT_EQ(goalView(plan.index, plan.goals[0], kToday).series.size(), 12u);

@@ -37,8 +37,8 @@ void expectResult(const WeekResult& r, std::optional<double> actual, std::option
 }
 
 TEST(WeekResult, AMeasureWithNoCheckInsHasTheEmptyResult) {
-  for (K kind : {K::howOften, K::howMuch, K::stayUnder, K::howItFeels, K::moveNumber,
-                 K::doneOrNot}) {
+  for (K kind :
+       {K::howOften, K::howMuch, K::stayUnder, K::howItFeels, K::moveNumber, K::doneOrNot}) {
     const Scored plan({goal("g")}, {measure("m", "g", kind, 4, Period::week, 0)}, {});
     expectResult(resultOf(plan, kWeek1), std::nullopt, std::nullopt, 0);
   }
@@ -118,7 +118,11 @@ TEST(WeekResult, SomethingDoneStaysDoneInEveryLaterWeek) {
 }
 
 TEST(WeekResult, SomethingNeverDoneScoresZeroOnlyOnceTheGoalHasRunOut) {
-  struct Case { const char* what; std::optional<DateKey> goalEnd; std::optional<double> score; };
+  struct Case {
+    const char* what;
+    std::optional<DateKey> goalEnd;
+    std::optional<double> score;
+  };
   const Case cases[] = {
       {"still running", DateKey("2024-12-31"), std::nullopt},
       {"ends on the window's last day", DateKey("2024-01-07"), std::nullopt},
@@ -145,7 +149,8 @@ TEST(WeekResult, AWeekSoFarEndsTheGoalCheckAtTheDayGiven) {
 }
 
 TEST(WeekResult, CheckInsOfOtherMeasuresAreNotCounted) {
-  const Scored plan({goal("g")}, {measure("m", "g", K::howOften, 2), measure("n", "g", K::howOften, 2)},
+  const Scored plan({goal("g")},
+                    {measure("m", "g", K::howOften, 2), measure("n", "g", K::howOften, 2)},
                     {checkIn("n", "2024-01-02", 1), checkIn("gone", "2024-01-02", 1)});
   expectResult(resultOf(plan, kWeek1), std::nullopt, std::nullopt, 0);
 }

@@ -68,7 +68,8 @@ TEST(GoalWeekScore, IsThePlainMeanOfItsScoredMeasures) {
 
 TEST(GoalWeekScore, AThingNeverDoneCountsAsZeroOnceTheGoalHasEnded) {
   Goal ended = goal("g", S::healthy, 1, "2023-10-02", "2024-01-10");
-  const Scored plan({ended}, {measure("a", "g", K::howOften, 4), measure("b", "g", K::doneOrNot, 1)},
+  const Scored plan({ended},
+                    {measure("a", "g", K::howOften, 4), measure("b", "g", K::doneOrNot, 1)},
                     {checkIn("a", "2024-01-09", 4)});
   EXPECT_DOUBLE_EQ(*goalWeekScore(plan.index, plan.goals[0], kWeek), 50);
   EXPECT_DOUBLE_EQ(*goalWeekScore(plan.index, plan.goals[0], kWeek, DateKey("2024-01-09")), 100);
@@ -76,9 +77,12 @@ TEST(GoalWeekScore, AThingNeverDoneCountsAsZeroOnceTheGoalHasEnded) {
 
 TEST(ScorecardGoals, AreTheActiveGoalsByRankThenAge) {
   const std::vector<Goal> goals = {
-      ranked("third", S::healthy, 3),         ranked("firstYounger", S::healthy, 1, 20),
-      ranked("other", S::money, 1),           ranked("later", S::healthy, 2, 0, GoalState::later),
-      ranked("firstOlder", S::healthy, 1, 10), ranked("done", S::healthy, 1, 0, GoalState::done),
+      ranked("third", S::healthy, 3),
+      ranked("firstYounger", S::healthy, 1, 20),
+      ranked("other", S::money, 1),
+      ranked("later", S::healthy, 2, 0, GoalState::later),
+      ranked("firstOlder", S::healthy, 1, 10),
+      ranked("done", S::healthy, 1, 0, GoalState::done),
   };
   EXPECT_EQ(idsOf(scorecardGoals(goals, S::healthy)),
             (std::vector<std::string>{"firstOlder", "firstYounger", "third"}));
@@ -96,25 +100,33 @@ TEST(AlsoInGoals, AreActiveGoalsOfOtherScorecardsThatNameThisOne) {
 }
 
 TEST(ScorecardWeekScore, WeighsRankedGoalsByTheirPosition) {
-  struct Case { const char* what; std::vector<ScoredGoal> goals; std::optional<double> expected; };
+  struct Case {
+    const char* what;
+    std::vector<ScoredGoal> goals;
+    std::optional<double> expected;
+  };
   const Case cases[] = {
       {"three ranked goals",
-       {{ranked("a", S::healthy, 1), 90}, {ranked("b", S::healthy, 2), 60},
+       {{ranked("a", S::healthy, 1), 90},
+        {ranked("b", S::healthy, 2), 60},
         {ranked("c", S::healthy, 3), 30}},
        70},
       {"the middle goal unscored",
-       {{ranked("a", S::healthy, 1), 90}, {ranked("b", S::healthy, 2), std::nullopt},
+       {{ranked("a", S::healthy, 1), 90},
+        {ranked("b", S::healthy, 2), std::nullopt},
         {ranked("c", S::healthy, 3), 30}},
        75},
       {"weights follow the order, not the rank numbers",
-       {{ranked("c", S::healthy, 9), 30}, {ranked("a", S::healthy, 2), 90},
+       {{ranked("c", S::healthy, 9), 30},
+        {ranked("a", S::healthy, 2), 90},
         {ranked("b", S::healthy, 5), 60}},
        70},
       {"equal ranks go by creation time",
        {{ranked("young", S::healthy, 1, 200), 30}, {ranked("old", S::healthy, 1, 100), 90}},
        70},
       {"goals not active do not count",
-       {{ranked("a", S::healthy, 1), 90}, {ranked("b", S::healthy, 2, 0, GoalState::later), 0},
+       {{ranked("a", S::healthy, 1), 90},
+        {ranked("b", S::healthy, 2, 0, GoalState::later), 0},
         {ranked("c", S::healthy, 3, 0, GoalState::done), 0}},
        90},
       {"goals of other scorecards do not count", {{ranked("a", S::money, 1), 90}}, std::nullopt},
@@ -148,8 +160,10 @@ TEST(PlanWeekScore, IsThePlainMeanOfTheScoredScorecards) {
   EXPECT_DOUBLE_EQ(*planWeekScore(one.index, kWeek), 64);
 
   // However many goals a scorecard has, it weighs the same.
-  const Scored three = planOf({{ranked("a", S::healthy, 1), 90}, {ranked("b", S::healthy, 2), 90},
-                               {ranked("c", S::people, 1), 60}, {ranked("d", S::better, 1), 30}});
+  const Scored three = planOf({{ranked("a", S::healthy, 1), 90},
+                               {ranked("b", S::healthy, 2), 90},
+                               {ranked("c", S::people, 1), 60},
+                               {ranked("d", S::better, 1), 30}});
   EXPECT_DOUBLE_EQ(*planWeekScore(three.index, kWeek), 60);
 
   const Scored none = planOf({{ranked("a", S::healthy, 1), std::nullopt}});
