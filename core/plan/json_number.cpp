@@ -25,7 +25,15 @@ Digits fromScientific(const char* s, const char* end) {
   for (; p != end && *p != 'e'; ++p) {
     if (*p != '.') d.text[d.count++] = *p;
   }
-  int exponent = std::atoi(p + 1);  // atoi accepts the sign
+  // to_chars does not end its text with a NUL, so read only up to `end`.
+  int exponent = 0;
+  if (p != end) {
+    const char* q = p + 1;
+    const bool negative = q != end && *q == '-';
+    if (q != end && (*q == '-' || *q == '+')) ++q;
+    std::from_chars(q, end, exponent);
+    if (negative) exponent = -exponent;
+  }
   while (d.count > 1 && d.text[d.count - 1] == '0') --d.count;
   d.n = exponent + 1;
   return d;

@@ -34,9 +34,10 @@ bool moveGoalLines(Plan& plan) {
 
   if (!plan.goalLines) plan.goalLines.emplace();
   auto& lines = *plan.goalLines;
-  for (const auto& [key, answer] : reflection) {
+  for (const auto& entry : reflection) {
+    const std::string& key = entry.first;
     if (!isGoalLineKey(key)) continue;
-    const auto* text = std::get_if<std::string>(&answer);
+    const auto* text = std::get_if<std::string>(&entry.second);
     const bool taken = std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.first == key; });
     // A line written since the move wins over the old answer.
     if (text && !taken) lines.emplace_back(key, *text);
