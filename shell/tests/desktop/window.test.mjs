@@ -1,0 +1,266 @@
+// Drives the real Lumaro window through WebKitWebDriver.
+//
+//   node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver]
+//
+// Needs a display (run it under xvfb-run). HOME and the XDG folders point into
+// a fresh temporary folder, so the user's own plan and Downloads are never
+// touched.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const binary = resolve(process.argv[2] ?? '');
+const driverPath = process.argv[3] ?? 'WebKitWebDriver';
+if (!process.argv[2] || !existsSync(binary)) {
+  console.error('usage: node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver]');
+  process.exit(2);
+}
+
+// --- a private home -------------------------------------------------------
+
+const root = mkdtempSync(join(tmpdir(), 'lumaro-desktop-'));
+const home = join(root, 'home');
+const downloads = join(home, 'Fetched');
+const config = join(root, 'config');
+mkdirSync(downloads, { recursive: true });
+mkdirSync(config, { recursive: true });
+writeFileSync(join(config, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Fetched"\n');
+
+const env = {
+  ...process.env,
+  HOME: home,
+  XDG_CONFIG_HOME: config,
+  XDG_DATA_HOME: join(root, 'data'),
+  XDG_CACHE_HOME: join(root, 'cache'),
+  WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+  NO_AT_BRIDGE: '1',
+};
+
+// --- WebDriver over HTTP ----------------------------------------------------
+
+function freePort() {
+  return new Promise((done, fail) => {
+    const server = createServer();
+    server.on('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => done(port));
+    });
+  });
+}
+
+const port = await freePort();
+const base = `http://127.0.0.1:${port}`;
+const driver = spawn(driverPath, [`--port=${port}`], { env, stdio: ['ignore', 'inherit', 'inherit'] });
+
+async function call(method, path, body) {
+  const response = await fetch(base + path, {
+    method,
+    headers: { 'content-type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const reply = await response.json();
+  if (!response.ok) {
+    const error = new Error(`${method} ${path}: ${reply.value?.error}: ${reply.value?.message}`);
+    error.webdriver = reply.value?.error;
+    throw error;
+  }
+  return reply.value;
+}
+
+async function waitFor(what, test, seconds = 30) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      const value = await test();
+      if (value) return value;
+    } catch (error) {
+      if (Date.now() >= deadline) throw error;
+    }
+    if (Date.now() >= deadline) throw new Error(`gave up waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+async function openSession() {
+  const value = await call('POST', '/session', {
+    capabilities: {
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+      },
+    },
+  });
+  const session = value.sessionId;
+  const page = {
+    id: session,
+    run: (script, ...args) => call('POST', `/session/${session}/execute/sync`, { script, args }),
+    // The script's promise settles the call: {ok, value} or {ok: false, error}.
+    settle: (script, ...args) =>
+      call('POST', `/session/${session}/execute/async`, {
+        script: `const done = arguments[arguments.length - 1];
+                 Promise.resolve().then(() => { ${script} })
+                   .then((value) => done({ ok: true, value }),
+                         (error) => done({ ok: false, error: String(error && error.message || error) }));`,
+        args,
+      }),
+    close: () => call('DELETE', `/session/${session}`),
+  };
+  await waitFor('the page', () =>
+    page.run(`return document.readyState === 'complete' &&
+                     document.getElementById('root') !== null &&
+                     document.getElementById('root').childNodes.length > 0;`));
+  return page;
+}
+
+// --- checks -----------------------------------------------------------------
+
+let passed = 0;
+let failed = 0;
+
+async function check(name, body) {
+  try {
+    await body();
+    passed += 1;
+    console.log(`ok - ${name}`);
+  } catch (error) {
+    failed += 1;
+    console.log(`not ok - ${name}\n  ${String(error.stack || error).split('\n').join('\n  ')}`);
+  }
+}
+
+function expectEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
+}
+
+const downloadNames = () => readdirSync(downloads).sort();
+
+const invoke = (command, args) =>
+  `return window.__LUMARO_SHELL__.invoke(${JSON.stringify(command)}, ${args});`;
+
+try {
+  await waitFor('the driver', () => call('GET', '/status').then((status) => status.ready), 20);
+
+  const page = await openSession();
+
+  await check('the window shows the page at 1280 by 860', async () => {
+    expectEqual(await page.run('return [window.innerWidth, window.innerHeight];'), [1280, 860], 'inner size');
+    expectEqual(await page.run('return document.title;'), 'Lumaro', 'title');
+    expectEqual(await page.run('return location.origin + location.pathname;'), 'lumaro://app/index.html', 'address');
+  });
+
+  await check('the page is served with its content types and policy', async () => {
+    const headers = (path) => `return fetch(${path}).then((r) => [r.headers.get('content-type'),
+                                                                    r.headers.get('content-security-policy')]);`;
+    const [pageType, pagePolicy] = (await page.settle(headers("'/index.html'"))).value;
+    expectEqual(pageType, 'text/html; charset=utf-8', 'page type');
+    if (!/^default-src 'self'; script-src 'self'( 'sha256-[A-Za-z0-9+/=]+')* 'wasm-unsafe-eval';/.test(pagePolicy ?? '')) {
+      throw new Error(`page policy: ${pagePolicy}`);
+    }
+    const script = await page.run(`const s = document.querySelector('script[src]'); return s && s.src;`);
+    if (script) {
+      expectEqual((await page.settle(headers(JSON.stringify(script)))).value, ['text/javascript', null], 'script headers');
+    }
+    const [routeType, routePolicy] = (await page.settle(headers("'/goal'"))).value;
+    expectEqual([routeType, routePolicy === pagePolicy], ['text/html; charset=utf-8', true], 'unknown path');
+  });
+
+  await check('WebAssembly compiles under the policy', async () => {
+    const result = await page.settle(`return WebAssembly.instantiate(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]))
+                                        .then(() => 'compiled');`);
+    expectEqual(result, { ok: true, value: 'compiled' }, 'instantiate');
+  });
+
+  await check('an inline script added to the page does not run', async () => {
+    const ran = await page.run(`const s = document.createElement('script');
+                                s.textContent = 'window.__lumaroInjected = true;';
+                                document.body.appendChild(s);
+                                return window.__lumaroInjected === true;`);
+    expectEqual(ran, false, 'injected script ran');
+  });
+
+  await check('the bridge is there and cannot be replaced', async () => {
+    const shape = await page.run(`const shell = window.__LUMARO_SHELL__;
+                                  window.__LUMARO_SHELL__ = null;
+                                  return [typeof shell.invoke, Object.isFrozen(shell), window.__LUMARO_SHELL__ === shell];`);
+    expectEqual(shape, ['function', true, true], 'bridge');
+  });
+
+  await check('save_to_downloads writes the last name component into Downloads', async () => {
+    const first = await page.settle(invoke('save_to_downloads', `{ filename: '../notes.txt', contents: 'hi' }`));
+    expectEqual(first, { ok: true, value: join(downloads, 'notes.txt') }, 'first save');
+    expectEqual(readFileSync(join(downloads, 'notes.txt'), 'utf8'), 'hi', 'written text');
+    const second = await page.settle(invoke('save_to_downloads', `{ filename: 'notes.txt', contents: 'hé 🌱' }`));
+    expectEqual(second, { ok: true, value: join(downloads, 'notes (1).txt') }, 'second save');
+    expectEqual(readFileSync(join(downloads, 'notes (1).txt'), 'utf8'), 'hé 🌱', 'second text');
+  });
+
+  await check('refused calls reject with a sentence and write nothing', async () => {
+    const before = downloadNames();
+    const calls = [
+      ['open_file', `{ filename: 'x.txt', contents: 'x' }`, 'There is no command named "open_file".'],
+      ['save_to_downloads', `{ filename: 'x.txt' }`, 'The argument contents is missing.'],
+      ['save_to_downloads', `{ filename: 'x.txt', contents: 42 }`, 'The argument contents must be text.'],
+      ['save_to_downloads', `undefined`, 'The command save_to_downloads needs the arguments filename and contents.'],
+      ['save_to_downloads', `{ filename: '..', contents: 'x' }`, 'The file name is not valid'],
+      ['save_to_downloads', `{ filename: 'x.txt', contents: 10n }`, null],  // JSON cannot carry it
+    ];
+    for (const [command, args, sentence] of calls) {
+      const result = await page.settle(invoke(command, args));
+      if (result.ok) throw new Error(`${command} ${args} resolved with ${result.value}`);
+      if (sentence !== null) expectEqual(result.error, sentence, `${command} ${args}`);
+    }
+    expectEqual(downloadNames(), before, 'files in Downloads');
+  });
+
+  await check('the view refuses other addresses and new windows', async () => {
+    // A refused navigation never loads, so the driver gives up after its
+    // page-load timeout; the address afterwards is what counts.
+    await call('POST', `/session/${page.id}/timeouts`, { pageLoad: 3000 });
+    try {
+      await call('POST', `/session/${page.id}/url`, { url: 'http://example.invalid/' });
+    } catch (error) {
+      if (error.webdriver !== 'timeout') throw error;
+    }
+    const opened = await page.run(`return window.open('lumaro://app/index.html') === null;`);
+    expectEqual(opened, true, 'window.open refused');
+    // The refused navigations leave the page in place and alive.
+    const where = await page.run(`return [location.origin, document.getElementById('root').childNodes.length > 0];`);
+    expectEqual(where, ['lumaro://app', true], 'location');
+    expectEqual(await call('GET', `/session/${page.id}/window/handles`).then((h) => h.length), 1, 'windows');
+  });
+
+  await check('the window cannot be made smaller than 380 by 600', async () => {
+    await call('POST', `/session/${page.id}/window/rect`, { width: 200, height: 200 });
+    const [width, height] = await waitFor('the resize', async () => {
+      const size = await page.run('return [window.innerWidth, window.innerHeight];');
+      return size[0] < 1280 ? size : null;
+    });
+    expectEqual([width, height], [380, 600], 'smallest inner size');
+  });
+
+  await page.run(`localStorage.setItem('lumaro.shell-test', 'kept');`);
+  await page.close();
+
+  await check('local storage survives a restart', async () => {
+    const again = await openSession();
+    try {
+      expectEqual(await again.run(`return localStorage.getItem('lumaro.shell-test');`), 'kept', 'stored value');
+    } finally {
+      await again.close();
+    }
+  });
+} catch (error) {
+  failed += 1;
+  console.log(`not ok - the window could not be driven\n  ${error.stack || error}`);
+} finally {
+  driver.kill();
+  rmSync(root, { recursive: true, force: true });
+}
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
