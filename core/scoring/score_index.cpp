@@ -7,8 +7,10 @@ namespace {
 
 MeasureDays daysFrom(std::vector<const CheckIn*>& checkIns) {
   // Stable, so the values of one day keep the order they were entered in.
-  std::stable_sort(checkIns.begin(), checkIns.end(),
-                   [](const CheckIn* a, const CheckIn* b) { return a->date < b->date; });
+  // Check-ins are mostly entered day by day, so the sort is usually skipped.
+  const auto earlier = [](const CheckIn* a, const CheckIn* b) { return a->date < b->date; };
+  if (!std::is_sorted(checkIns.begin(), checkIns.end(), earlier))
+    std::stable_sort(checkIns.begin(), checkIns.end(), earlier);
   MeasureDays days;
   days.values.reserve(checkIns.size());
   for (const CheckIn* checkIn : checkIns) {
