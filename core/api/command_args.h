@@ -5,15 +5,27 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "plan/records.h"
 
 namespace lumaro {
 
-// A value or the sentence that says why there is none.
+// A value, or the sentence that says why there is none.
 template <typename T>
-using Read = std::variant<T, std::string>;
+struct Read {
+  std::optional<T> value;
+  std::string problem;
+
+  Read(T v) : value(std::move(v)) {}
+  static Read fail(std::string sentence) {
+    Read read;
+    read.problem = std::move(sentence);
+    return read;
+  }
+
+ private:
+  Read() = default;
+};
 
 // The argument `plan`, checked, read and migrated. `changed` tells whether the
 // migration changed anything.

@@ -17,8 +17,8 @@ CommandResult checkPlanCommand(CoreState&, const rapidjson::Value& args, Time) {
 
 CommandResult migratePlanCommand(CoreState&, const rapidjson::Value& args, Time) {
   Read<PlanArg> read = planArg(args);
-  if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
-  const PlanArg& arg = std::get<PlanArg>(read);
+  if (!read.value) return CommandResult::error(read.problem);
+  const PlanArg& arg = *read.value;
   JsonWriter out;
   out.startObject();
   out.key("plan");
@@ -39,8 +39,8 @@ CommandResult emptyPlanCommand(CoreState&, const rapidjson::Value& args, Time no
 
 CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Time) {
   Read<PlanArg> read = planArg(args);
-  if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
-  PlanArg& arg = std::get<PlanArg>(read);
+  if (!read.value) return CommandResult::error(read.problem);
+  PlanArg& arg = *read.value;
   state.plan = std::move(arg.plan);
   JsonWriter out;
   out.startObject();

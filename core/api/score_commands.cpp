@@ -30,17 +30,17 @@ void writeReading(JsonWriter& out, const ScoreView& view) {
 
 CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
   Read<DateKey> today = todayArg(args, state, nowMs);
-  if (auto* problem = std::get_if<std::string>(&today)) return CommandResult::error(*problem);
+  if (!today.value) return CommandResult::error(today.problem);
   Read<int> weeks = weeksArg(args);
-  if (auto* problem = std::get_if<std::string>(&weeks)) return CommandResult::error(*problem);
+  if (!weeks.value) return CommandResult::error(weeks.problem);
 
   JsonWriter out;
   if (hasArg(args, "plan")) {
     Read<PlanArg> read = planArg(args);
-    if (auto* problem = std::get_if<std::string>(&read)) return CommandResult::error(*problem);
-    writeScoreReport(out, std::get<PlanArg>(read).plan, std::get<DateKey>(today), std::get<int>(weeks));
+    if (!read.value) return CommandResult::error(read.problem);
+    writeScoreReport(out, read.value->plan, *today.value, *weeks.value);
   } else if (state.plan) {
-    writeScoreReport(out, *state.plan, std::get<DateKey>(today), std::get<int>(weeks));
+    writeScoreReport(out, *state.plan, *today.value, *weeks.value);
   } else {
     return CommandResult::error("No plan is open.");
   }
@@ -50,8 +50,8 @@ CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time
 CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
   if (!state.plan) return CommandResult::error("No plan is open.");
   Read<DateKey> today = todayArg(args, state, nowMs);
-  if (auto* problem = std::get_if<std::string>(&today)) return CommandResult::error(*problem);
-  const DateKey& ref = std::get<DateKey>(today);
+  if (!today.value) return CommandResult::error(today.problem);
+  const DateKey& ref = *today.value;
   const Plan& plan = *state.plan;
   const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
 
