@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -51,6 +52,11 @@ bool isUtf8(const std::string& text) {
 
 // The file's text, or a sentence on why it cannot be read.
 std::optional<std::string> readText(const std::string& path, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    problem = "Cannot read " + path + ": it is a folder, not a file.";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     problem = "Cannot open " + path + ": there is no such file, or it cannot be read.";
@@ -112,17 +118,16 @@ int main(int argc, char** argv) {
   int weeks = 12;
   if (command == "scores") {
     for (std::size_t i = 2; i < args.size(); i += 2) {
+      if (args[i] != "--today" && args[i] != "--weeks") return failRun("Unknown option " + args[i] + ". " + kUsage);
       if (i + 1 >= args.size()) return failRun("The option " + args[i] + " needs a value.");
       if (args[i] == "--today" && isDateKey(args[i + 1])) {
         today = args[i + 1];
       } else if (args[i] == "--today") {
         return failRun("--today takes a date written as YYYY-MM-DD.");
-      } else if (args[i] == "--weeks") {
+      } else {
         auto n = wholeNumber(args[i + 1]);
         if (!n || *n < 1 || *n > 520) return failRun("--weeks takes a whole number from 1 to 520.");
         weeks = *n;
-      } else {
-        return failRun("Unknown option " + args[i] + ". " + kUsage);
       }
     }
     if (today.empty()) today = localToday();
