@@ -1,6 +1,6 @@
 // Drives the real Lumaro window through WebKitWebDriver.
 //
-//   node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver]
+//   node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver [PAGE-DIST]]
 //
 // Needs a display (run it under xvfb-run). HOME and the XDG folders point into
 // a fresh temporary folder, so the user's own plan and Downloads are never
@@ -14,10 +14,15 @@ import { setTimeout as sleep } from 'node:timers/promises';
 
 const binary = resolve(process.argv[2] ?? '');
 const driverPath = process.argv[3] ?? 'WebKitWebDriver';
+const dist = process.argv[4];
 if (!process.argv[2] || !existsSync(binary)) {
-  console.error('usage: node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver]');
+  console.error('usage: node window.test.mjs PATH/TO/lumaro [PATH/TO/WebKitWebDriver [PAGE-DIST]]');
   process.exit(2);
 }
+// The WebAssembly modules of the embedded page, as paths of the app's origin.
+const wasmModules = dist
+  ? readdirSync(dist, { recursive: true }).filter((name) => name.endsWith('.wasm')).map((name) => `/${name}`)
+  : [];
 
 // --- a private home -------------------------------------------------------
 
@@ -173,6 +178,12 @@ try {
     const result = await page.settle(`return WebAssembly.instantiate(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]))
                                         .then(() => 'compiled');`);
     expectEqual(result, { ok: true, value: 'compiled' }, 'instantiate');
+    // The page's own modules must stream, which needs their served type.
+    for (const module of wasmModules) {
+      const streamed = await page.settle(`return WebAssembly.compileStreaming(fetch(${JSON.stringify(module)}))
+                                            .then(() => 'compiled');`);
+      expectEqual(streamed, { ok: true, value: 'compiled' }, module);
+    }
   });
 
   await check('an inline script added to the page does not run', async () => {
