@@ -39,7 +39,10 @@ describe.skipIf(!coreBuilt())('the core module answers every contract step', () 
 });
 
 if (!coreBuilt()) {
+  const missing = `${wasmPath} is missing (run scripts/build-wasm.sh)`;
   describe('the core module', () => {
-    it.skip(`is not built: ${wasmPath} is missing (run scripts/build-wasm.sh)`, () => {});
+    // On a developer's machine the page can be worked on without the core; CI must have it.
+    if (process.env.CI) it('is built', () => expect.fail(missing));
+    else it.skip(`is not built: ${missing}`, () => {});
   });
 }
