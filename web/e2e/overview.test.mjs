@@ -1,7 +1,7 @@
 // The built page in Chromium: it loads under the shell's policy, the core
 // answers, and saving the plan produces a file.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { inlineScripts } from './static-server.mjs';
 
@@ -52,6 +52,29 @@ export const tests = [
       assert.deepEqual(inlineScripts(html), ['null']);
       assert.match(html, /<title>Lumaro<\/title>/);
       assert.match(html, /<link rel="manifest" href="\.\/manifest\.webmanifest"/);
+      // Only the latin font files are bundled, so the embedded page stays small.
+      const fonts = (await readdir(join(dist, 'assets'))).filter((name) => name.endsWith('.woff2'));
+      assert.deepEqual(
+        fonts.map((name) => name.replace(/-[\w-]{8}\.woff2$/, '')).sort(),
+        ['bricolage-grotesque-latin-wdth-normal', 'figtree-latin-wght-normal'],
+      );
+    },
+  },
+  {
+    name: 'the manifest names icons that exist at their stated sizes',
+    async run({ dist }) {
+      const manifest = JSON.parse(await readFile(join(dist, 'manifest.webmanifest'), 'utf8'));
+      assert.equal(manifest.name, 'Lumaro');
+      assert.equal(manifest.start_url, './');
+      for (const icon of manifest.icons) {
+        const png = await readFile(join(dist, icon.src));
+        // A PNG's width and height stand at bytes 16 and 20 of its header.
+        assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+      }
+      const html = await readFile(join(dist, 'index.html'), 'utf8');
+      for (const [, href] of html.matchAll(/<link rel="(?:icon|apple-touch-icon)"[^>]*href="\.\/([^"]+)"/g)) {
+        await readFile(join(dist, href));
+      }
     },
   },
   {
@@ -68,11 +91,15 @@ export const tests = [
       assert.deepEqual(cards.map((c) => c.name), scorecardNames);
       for (const card of cards) assert.match(card.score, /^\d{1,3}%$|^No score yet$/, card.name);
 
-      const fontsReady = await page.evaluate(async () => {
-        await document.fonts.ready;
-        return ['Bricolage Grotesque Variable', 'Figtree Variable'].map((f) => document.fonts.check(`16px "${f}"`));
-      });
-      assert.deepEqual(fontsReady, [true, true]);
+      const fontsLoaded = await page.evaluate(() =>
+        Promise.all(
+          ['Bricolage Grotesque Variable', 'Figtree Variable'].map(async (family) => {
+            const faces = await document.fonts.load(`16px "${family}"`);
+            return faces.filter((face) => face.status === 'loaded').length;
+          }),
+        ),
+      );
+      assert.deepEqual(fontsLoaded, [1, 1], 'one latin face of each family is served and loads');
       assert.deepEqual(problems, []);
     },
   },
