@@ -1,7 +1,7 @@
 // The page's one way to talk to the core: `call(command, args)` gives the
 // core's value or its error sentence. Nothing here throws.
 import type { ArgsOf, CommandName, Result, ValueOf } from './protocol';
-import { describe, instantiateCoreInBrowser, type CoreModule } from './wasm-module';
+import { instantiateCoreInBrowser, sentenceOf, type CoreModule } from './wasm-module';
 
 let current: CoreModule | null = null;
 
@@ -34,7 +34,7 @@ export function callModule<C extends CommandName>(
   try {
     answer = module.handle(JSON.stringify({ command, args }));
   } catch (thrown) {
-    return { ok: false, error: `The core stopped while answering ${command}: ${describe(thrown)}` };
+    return { ok: false, error: `The core stopped while answering ${command}: ${sentenceOf(thrown)}` };
   }
   return readAnswer<ValueOf<C>>(command, answer);
 }

@@ -40,7 +40,7 @@ export async function instantiateCore(moduleArg: ModuleArg): Promise<Result<Core
     }
     return { ok: true, value: module };
   } catch (thrown) {
-    return { ok: false, error: `The core could not start: ${describe(thrown)}` };
+    return { ok: false, error: `The core could not start: ${sentenceOf(thrown)}` };
   }
 }
 
@@ -51,7 +51,8 @@ export function instantiateCoreInBrowser(): Promise<Result<CoreModule>> {
   return instantiateCore({ locateFile: () => url });
 }
 
-export function describe(thrown: unknown): string {
+/** An error as a sentence, ending in a full stop. */
+export function sentenceOf(thrown: unknown): string {
   const text = thrown instanceof Error ? thrown.message : String(thrown);
   return /[.!?]$/.test(text) ? text : `${text}.`;
 }
