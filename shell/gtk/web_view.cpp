@@ -27,6 +27,9 @@ WebKitWebContext* new_persistent_context() {
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // The page needs nothing from the file system: the web process may run
+  // confined (bubblewrap, which WebKitGTK depends on).
+  webkit_web_context_set_sandbox_enabled(context, TRUE);
   return context;
 }
 
@@ -60,6 +63,13 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
+// A crashed page would leave an empty window; the plan is in local storage,
+// so showing the page again loses nothing that was saved.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                               gpointer) {
+  if (reason == WEBKIT_WEB_PROCESS_CRASHED) webkit_web_view_reload(view);
+}
+
 }  // namespace
 
 void create_web_view(ShellState& state) {
@@ -73,6 +83,8 @@ void create_web_view(ShellState& state) {
       "is-controlled-by-automation", state.command_line.automation ? TRUE : FALSE, nullptr));
   g_object_unref(content);
   g_signal_connect(state.view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(state.view, "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                   nullptr);
 }
 
 }  // namespace lumaro::shell
