@@ -160,6 +160,15 @@ TEST(PlanToJson, LeavesOutEmptyOptionalFields) {
   EXPECT_EQ(readOrFail(text), plan);
 }
 
+TEST(PlanToJson, NeverWritesAPlanThatCannotBeReadBack) {
+  Plan plan = readOrFail(fixturePlanText());
+  plan.proposals[1].options[0].change.clear();
+  plan.goals[0].extra.emplace_back("lost", "");
+  const Plan back = readOrFail(planToJson(plan));
+  EXPECT_EQ(back.proposals[1].options[0].change, R"({"type":"none"})");
+  EXPECT_EQ(back.goals[0].extra, (Extra{{"lost", "null"}}));
+}
+
 TEST(WritePlan, EmbedsThePlanInALargerAnswer) {
   const Plan plan = readOrFail(fixturePlanText());
   JsonWriter out;

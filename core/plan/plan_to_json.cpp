@@ -38,10 +38,16 @@ void putScorecards(JsonWriter& out, std::string_view k, const std::vector<Scorec
   out.endArray();
 }
 
+// An empty text is not JSON; written raw it would make the whole plan
+// unreadable, so it is written as null.
+std::string_view jsonOrNull(const std::string& json) {
+  return json.empty() ? std::string_view("null") : std::string_view(json);
+}
+
 void putExtra(JsonWriter& out, const Extra& extra) {
   for (const auto& [k, json] : extra) {
     out.key(k);
-    out.raw(json);
+    out.raw(jsonOrNull(json));
   }
 }
 
@@ -224,7 +230,9 @@ void write(JsonWriter& out, const ProposalOption& o) {
   putText(out, "id", o.id);
   putText(out, "label", o.label);
   out.key("change");
-  out.raw(o.change.empty() ? std::string_view("null") : std::string_view(o.change));
+  // A choice without a change would fail the check and take the plan with
+  // it when read back; it is written as the change that does nothing.
+  out.raw(o.change.empty() ? std::string_view(R"({"type":"none"})") : std::string_view(o.change));
   putExtra(out, o.extra);
   out.endObject();
 }
