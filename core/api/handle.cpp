@@ -25,7 +25,8 @@ std::string errorAnswer(std::string_view sentence) {
 
 std::string handle(CoreState& state, std::string_view request, Time nowMs) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseFullPrecisionFlag>(request.data(), request.size());
+  // Iterative, so deeply nested text cannot exhaust the stack.
+  doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(request.data(), request.size());
   if (doc.HasParseError() || !doc.IsObject()) return errorAnswer("The request is not a JSON record.");
   auto command = doc.FindMember("command");
   if (command == doc.MemberEnd() || !command->value.IsString())

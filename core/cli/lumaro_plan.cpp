@@ -6,8 +6,6 @@
 //
 // Exit status: 0 done, 1 the file is not a valid plan, 2 the command could not
 // run (bad arguments, a missing or unreadable file).
-#include <rapidjson/document.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -82,13 +80,10 @@ struct Loaded {
 };
 
 Loaded loadPlan(const std::string& text) {
-  rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
-  if (doc.HasParseError()) return {std::nullopt, "This is not a Lumaro plan."};
-  if (auto problem = checkPlan(doc)) return {std::nullopt, *problem};
-  Plan plan = planFromJson(doc);
-  migratePlan(plan);
-  return {std::move(plan), ""};
+  PlanRead read = readPlan(text);
+  if (!read.plan) return {std::nullopt, read.error};
+  migratePlan(*read.plan);
+  return {std::move(read.plan), ""};
 }
 
 std::optional<int> wholeNumber(const std::string& text) {

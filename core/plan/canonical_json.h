@@ -3,9 +3,9 @@
 // are kept in this form.
 #pragma once
 
-#include <string>
-
 #include <rapidjson/document.h>
+
+#include <string>
 
 #include "plan/json_writer.h"
 

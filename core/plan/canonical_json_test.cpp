@@ -11,7 +11,8 @@ namespace {
 
 std::string canonical(const std::string& text) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+  doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(text.c_str(),
+                                                                                 text.size());
   EXPECT_FALSE(doc.HasParseError()) << text;
   return canonicalJson(doc);
 }
@@ -58,10 +59,12 @@ TEST(JsonObject, FieldGivesTheLastValueOfARepeatedName) {
 TEST(JsonObject, ManyMembersKeepJavaScriptOrder) {
   // Past the size where names are found by hashing.
   std::string text = "{";
-  for (int i = 0; i < 60; ++i) text += "\"k" + std::to_string(i % 40) + "\":" + std::to_string(i) + ",";
+  for (int i = 0; i < 60; ++i)
+    text += "\"k" + std::to_string(i % 40) + "\":" + std::to_string(i) + ",";
   text += "\"7\":0}";
   std::string expected = "{\"7\":0";
-  for (int i = 0; i < 40; ++i) expected += ",\"k" + std::to_string(i) + "\":" + std::to_string(i < 20 ? i + 40 : i);
+  for (int i = 0; i < 40; ++i)
+    expected += ",\"k" + std::to_string(i) + "\":" + std::to_string(i < 20 ? i + 40 : i);
   expected += "}";
   EXPECT_EQ(canonical(text), expected);
 }

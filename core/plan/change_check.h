@@ -1,10 +1,10 @@
 // The test of a Change, the edit a proposal option would make to the plan.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <string>
-
-#include <rapidjson/document.h>
 
 namespace lumaro {
 

@@ -7,9 +7,20 @@ namespace {
 
 bool isJsSpace(std::uint32_t c) {
   switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F:
-    case 0x205F: case 0x3000: case 0xFEFF:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
       return true;
     default:
       return c >= 0x2000 && c <= 0x200A;
@@ -22,12 +33,19 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // sequence reads as one byte that is not white space.
 std::uint32_t decodeAt(std::string_view s, std::size_t at, std::size_t& size) {
   const auto b0 = static_cast<unsigned char>(s[at]);
-  std::size_t need = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  std::size_t need = b0 < 0x80           ? 1
+                     : (b0 >> 5) == 0x6  ? 2
+                     : (b0 >> 4) == 0xE  ? 3
+                     : (b0 >> 3) == 0x1E ? 4
+                                         : 0;
   if (need == 0 || at + need > s.size()) {
     size = 1;
     return 0xFFFD;
   }
-  std::uint32_t c = need == 1 ? b0 : need == 2 ? (b0 & 0x1F) : need == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  std::uint32_t c = need == 1   ? b0
+                    : need == 2 ? (b0 & 0x1F)
+                    : need == 3 ? (b0 & 0x0F)
+                                : (b0 & 0x07);
   for (std::size_t i = 1; i < need; ++i) {
     const auto b = static_cast<unsigned char>(s[at + i]);
     if (!isContinuation(b)) {

@@ -9,9 +9,9 @@ TEST(Utf16Length, CountsAsJavaScriptDoes) {
   const std::pair<const char*, std::size_t> cases[] = {
       {"", 0},
       {"abc", 3},
-      {"\xC3\xA9t\xC3\xA9", 3},         // été
-      {"\xE2\x80\x94", 1},              // an em dash
-      {"\xF0\x9F\x8F\x83", 2},          // a runner: one surrogate pair
+      {"\xC3\xA9t\xC3\xA9", 3},  // été
+      {"\xE2\x80\x94", 1},       // an em dash
+      {"\xF0\x9F\x8F\x83", 2},   // a runner: one surrogate pair
       {"a\xF0\x9F\x8F\x83z", 4},
   };
   for (const auto& [text, length] : cases) EXPECT_EQ(utf16Length(text), length) << text;
@@ -23,10 +23,22 @@ TEST(TrimText, RemovesWhatStringTrimRemoves) {
       {"   ", ""},
       {" Ana ", "Ana"},
       {"\t\n\r\v\fAna\n", "Ana"},
-      {"\xC2\xA0" "Ana" "\xE3\x80\x80", "Ana"},            // no-break space, ideographic space
-      {"\xEF\xBB\xBF" "Ana" "\xE2\x80\xA8", "Ana"},        // byte-order mark, line separator
-      {"\xE2\x80\x8A" "A n a" "\xE2\x80\xAF", "A n a"},    // hair space, narrow no-break space
-      {"\xE2\x80\x8B" "Ana", "\xE2\x80\x8B" "Ana"},        // a zero-width space is not white space
+      {"\xC2\xA0"
+       "Ana"
+       "\xE3\x80\x80",
+       "Ana"},  // no-break space, ideographic space
+      {"\xEF\xBB\xBF"
+       "Ana"
+       "\xE2\x80\xA8",
+       "Ana"},  // byte-order mark, line separator
+      {"\xE2\x80\x8A"
+       "A n a"
+       "\xE2\x80\xAF",
+       "A n a"},  // hair space, narrow no-break space
+      {"\xE2\x80\x8B"
+       "Ana",
+       "\xE2\x80\x8B"
+       "Ana"},  // a zero-width space is not white space
       {"caf\xC3\xA9 ", "caf\xC3\xA9"},
   };
   for (const auto& [text, trimmed] : cases) EXPECT_EQ(trimText(text), trimmed) << text;

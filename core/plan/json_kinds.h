@@ -2,11 +2,11 @@
 // by `field`, so null means the field is absent.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <cmath>
 #include <optional>
 #include <string_view>
-
-#include <rapidjson/document.h>
 
 #include "plan/json_object.h"
 #include "plan/names.h"

@@ -3,10 +3,10 @@
 // are array indexes ("0", "7", "42") come first, in ascending order.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <string_view>
 #include <vector>
-
-#include <rapidjson/document.h>
 
 namespace lumaro {
 

@@ -38,7 +38,8 @@ bool moveGoalLines(Plan& plan) {
     const std::string& key = entry.first;
     if (!isGoalLineKey(key)) continue;
     const auto* text = std::get_if<std::string>(&entry.second);
-    const bool taken = std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.first == key; });
+    const bool taken = std::any_of(lines.begin(), lines.end(),
+                                   [&](const auto& line) { return line.first == key; });
     // A line written since the move wins over the old answer.
     if (text && !taken) lines.emplace_back(key, *text);
   }

@@ -8,9 +8,10 @@ namespace {
 template <typename E>
 using Names = std::pair<E, std::string_view>;
 
-constexpr Names<ScorecardId> kScorecardNames[] = {
-    {ScorecardId::healthy, "healthy"}, {ScorecardId::people, "people"},
-    {ScorecardId::money, "money"}, {ScorecardId::better, "better"}};
+constexpr Names<ScorecardId> kScorecardNames[] = {{ScorecardId::healthy, "healthy"},
+                                                  {ScorecardId::people, "people"},
+                                                  {ScorecardId::money, "money"},
+                                                  {ScorecardId::better, "better"}};
 constexpr Names<Theme> kThemeNames[] = {
     {Theme::system, "system"}, {Theme::light, "light"}, {Theme::dark, "dark"}};
 constexpr Names<Rhythm> kRhythmNames[] = {
@@ -21,11 +22,11 @@ constexpr Names<MeasureKind> kMeasureKindNames[] = {
     {MeasureKind::howOften, "howOften"},     {MeasureKind::howMuch, "howMuch"},
     {MeasureKind::stayUnder, "stayUnder"},   {MeasureKind::moveNumber, "moveNumber"},
     {MeasureKind::howItFeels, "howItFeels"}, {MeasureKind::doneOrNot, "doneOrNot"}};
-constexpr Names<MeasureRole> kMeasureRoleNames[] = {
-    {MeasureRole::doing, "do"}, {MeasureRole::getting, "get"}};
+constexpr Names<MeasureRole> kMeasureRoleNames[] = {{MeasureRole::doing, "do"},
+                                                    {MeasureRole::getting, "get"}};
 constexpr Names<Period> kPeriodNames[] = {{Period::day, "day"}, {Period::week, "week"}};
-constexpr Names<ActionKind> kActionKindNames[] = {
-    {ActionKind::habit, "habit"}, {ActionKind::task, "task"}};
+constexpr Names<ActionKind> kActionKindNames[] = {{ActionKind::habit, "habit"},
+                                                  {ActionKind::task, "task"}};
 constexpr Names<Repeat> kRepeatNames[] = {{Repeat::daily, "daily"}, {Repeat::weekly, "weekly"}};
 constexpr Names<KeepsakeKind> kKeepsakeKindNames[] = {
     {KeepsakeKind::quote, "quote"}, {KeepsakeKind::link, "link"}, {KeepsakeKind::note, "note"}};
@@ -37,10 +38,9 @@ constexpr Names<ProposalKind> kProposalKindNames[] = {
     {ProposalKind::newGoal, "newGoal"},
     {ProposalKind::checkInNudge, "checkInNudge"},
     {ProposalKind::evaluate, "evaluate"}};
-constexpr Names<ProposalState> kProposalStateNames[] = {
-    {ProposalState::waiting, "waiting"},
-    {ProposalState::approved, "approved"},
-    {ProposalState::dismissed, "dismissed"}};
+constexpr Names<ProposalState> kProposalStateNames[] = {{ProposalState::waiting, "waiting"},
+                                                        {ProposalState::approved, "approved"},
+                                                        {ProposalState::dismissed, "dismissed"}};
 
 template <typename E, std::size_t N>
 std::string_view lookUp(const Names<E> (&table)[N], E value) {
@@ -73,18 +73,30 @@ std::string_view nameOf(KeepsakeKind v) { return lookUp(kKeepsakeKindNames, v); 
 std::string_view nameOf(ProposalKind v) { return lookUp(kProposalKindNames, v); }
 std::string_view nameOf(ProposalState v) { return lookUp(kProposalStateNames, v); }
 
-std::optional<ScorecardId> scorecardIdFrom(std::string_view w) { return lookUp(kScorecardNames, w); }
+std::optional<ScorecardId> scorecardIdFrom(std::string_view w) {
+  return lookUp(kScorecardNames, w);
+}
 std::optional<Theme> themeFrom(std::string_view w) { return lookUp(kThemeNames, w); }
 std::optional<Rhythm> rhythmFrom(std::string_view w) { return lookUp(kRhythmNames, w); }
 std::optional<GoalState> goalStateFrom(std::string_view w) { return lookUp(kGoalStateNames, w); }
-std::optional<MeasureKind> measureKindFrom(std::string_view w) { return lookUp(kMeasureKindNames, w); }
-std::optional<MeasureRole> measureRoleFrom(std::string_view w) { return lookUp(kMeasureRoleNames, w); }
+std::optional<MeasureKind> measureKindFrom(std::string_view w) {
+  return lookUp(kMeasureKindNames, w);
+}
+std::optional<MeasureRole> measureRoleFrom(std::string_view w) {
+  return lookUp(kMeasureRoleNames, w);
+}
 std::optional<Period> periodFrom(std::string_view w) { return lookUp(kPeriodNames, w); }
 std::optional<ActionKind> actionKindFrom(std::string_view w) { return lookUp(kActionKindNames, w); }
 std::optional<Repeat> repeatFrom(std::string_view w) { return lookUp(kRepeatNames, w); }
-std::optional<KeepsakeKind> keepsakeKindFrom(std::string_view w) { return lookUp(kKeepsakeKindNames, w); }
-std::optional<ProposalKind> proposalKindFrom(std::string_view w) { return lookUp(kProposalKindNames, w); }
-std::optional<ProposalState> proposalStateFrom(std::string_view w) { return lookUp(kProposalStateNames, w); }
+std::optional<KeepsakeKind> keepsakeKindFrom(std::string_view w) {
+  return lookUp(kKeepsakeKindNames, w);
+}
+std::optional<ProposalKind> proposalKindFrom(std::string_view w) {
+  return lookUp(kProposalKindNames, w);
+}
+std::optional<ProposalState> proposalStateFrom(std::string_view w) {
+  return lookUp(kProposalStateNames, w);
+}
 
 bool isDateKey(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;

@@ -15,13 +15,14 @@ void expectRoundTrip(std::initializer_list<E> values, From from) {
 }
 
 TEST(Names, EveryValueReadsBackFromItsWord) {
-  expectRoundTrip({ScorecardId::healthy, ScorecardId::people, ScorecardId::money, ScorecardId::better},
-                  scorecardIdFrom);
+  expectRoundTrip(
+      {ScorecardId::healthy, ScorecardId::people, ScorecardId::money, ScorecardId::better},
+      scorecardIdFrom);
   expectRoundTrip({Theme::system, Theme::light, Theme::dark}, themeFrom);
   expectRoundTrip({Rhythm::daily, Rhythm::twiceWeekly, Rhythm::weekly}, rhythmFrom);
   expectRoundTrip({GoalState::active, GoalState::later, GoalState::done}, goalStateFrom);
-  expectRoundTrip({MeasureKind::howOften, MeasureKind::howMuch, MeasureKind::stayUnder, MeasureKind::moveNumber,
-                   MeasureKind::howItFeels, MeasureKind::doneOrNot},
+  expectRoundTrip({MeasureKind::howOften, MeasureKind::howMuch, MeasureKind::stayUnder,
+                   MeasureKind::moveNumber, MeasureKind::howItFeels, MeasureKind::doneOrNot},
                   measureKindFrom);
   expectRoundTrip({MeasureRole::doing, MeasureRole::getting}, measureRoleFrom);
   expectRoundTrip({Period::day, Period::week}, periodFrom);
@@ -32,7 +33,8 @@ TEST(Names, EveryValueReadsBackFromItsWord) {
                    ProposalKind::weeklyReview, ProposalKind::newGoal, ProposalKind::checkInNudge,
                    ProposalKind::evaluate},
                   proposalKindFrom);
-  expectRoundTrip({ProposalState::waiting, ProposalState::approved, ProposalState::dismissed}, proposalStateFrom);
+  expectRoundTrip({ProposalState::waiting, ProposalState::approved, ProposalState::dismissed},
+                  proposalStateFrom);
 }
 
 TEST(Names, TheRolesAreDoAndGet) {
@@ -50,8 +52,8 @@ TEST(Names, WordsAreExact) {
 
 TEST(IsDateKey, TakesFourTwoTwoDigits) {
   const std::pair<const char*, bool> cases[] = {
-      {"2026-01-05", true}, {"0000-00-00", true}, {"2026-1-05", false}, {"2026-01-5", false},
-      {"2026/01/05", false}, {"2026-01-05 ", false}, {"20260105", false}, {"2026-0a-05", false},
+      {"2026-01-05", true},  {"0000-00-00", true},   {"2026-1-05", false}, {"2026-01-5", false},
+      {"2026/01/05", false}, {"2026-01-05 ", false}, {"20260105", false},  {"2026-0a-05", false},
       {"", false},           {"12026-01-05", false},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(isDateKey(text), valid) << text;

@@ -61,8 +61,8 @@ Problem checkInProblem(const Value& c) {
 }
 
 Problem actionProblem(const Value& a) {
-  return incomplete(isText(field(a, "id")) && isText(field(a, "goalId")) && isText(field(a, "text")) &&
-                    isWord(field(a, "kind"), actionKindFrom) &&
+  return incomplete(isText(field(a, "id")) && isText(field(a, "goalId")) &&
+                    isText(field(a, "text")) && isWord(field(a, "kind"), actionKindFrom) &&
                     absentOr(field(a, "repeat"), [](auto* v) { return isWord(v, repeatFrom); }) &&
                     absentOr(field(a, "dueDate"), isDate) && absentOr(field(a, "link"), isText) &&
                     absentOr(field(a, "note"), isText) && isDateList(field(a, "doneDates")) &&
@@ -72,21 +72,22 @@ Problem actionProblem(const Value& a) {
 
 Problem meDoProblem(const Value& d) {
   return incomplete(isText(field(d, "id")) && isText(field(d, "item")) &&
-                    absentOr(field(d, "description"), isText) && absentOr(field(d, "start"), isDate) &&
-                    absentOr(field(d, "due"), isDate) && isNumber(field(d, "priority")) &&
-                    isScorecardList(field(d, "scorecards")) && absentOr(field(d, "goalId"), isText) &&
-                    absentOr(field(d, "motivation"), isText) && absentOr(field(d, "ifNot"), isText) &&
-                    isBoolean(field(d, "done")) && absentOr(field(d, "doneAt"), isNumber) &&
-                    isNumber(field(d, "createdAt")));
+                    absentOr(field(d, "description"), isText) &&
+                    absentOr(field(d, "start"), isDate) && absentOr(field(d, "due"), isDate) &&
+                    isNumber(field(d, "priority")) && isScorecardList(field(d, "scorecards")) &&
+                    absentOr(field(d, "goalId"), isText) &&
+                    absentOr(field(d, "motivation"), isText) &&
+                    absentOr(field(d, "ifNot"), isText) && isBoolean(field(d, "done")) &&
+                    absentOr(field(d, "doneAt"), isNumber) && isNumber(field(d, "createdAt")));
 }
 
 bool isMood(const Value* v) { return isNumber(v) && v->GetDouble() >= 1 && v->GetDouble() <= 5; }
 
 Problem journalProblem(const Value& j) {
-  return incomplete(isText(field(j, "id")) && isDate(field(j, "date")) && isText(field(j, "text")) &&
-                    absentOr(field(j, "goalId"), isText) && absentOr(field(j, "link"), isText) &&
-                    absentOr(field(j, "mood"), isMood) && isNumber(field(j, "createdAt")) &&
-                    absentOr(field(j, "editedAt"), isNumber));
+  return incomplete(isText(field(j, "id")) && isDate(field(j, "date")) &&
+                    isText(field(j, "text")) && absentOr(field(j, "goalId"), isText) &&
+                    absentOr(field(j, "link"), isText) && absentOr(field(j, "mood"), isMood) &&
+                    isNumber(field(j, "createdAt")) && absentOr(field(j, "editedAt"), isNumber));
 }
 
 bool isListLine(const Value* line) {
@@ -122,7 +123,8 @@ Problem proposalProblem(const Value& p) {
     return "is not complete";
   }
   if (!absentOr(field(p, "goalId"), isText) || !absentOr(field(p, "chosenOptionId"), isText) ||
-      !absentOr(field(p, "scorecardId"), isScorecard) || !absentOr(field(p, "decidedAt"), isNumber)) {
+      !absentOr(field(p, "scorecardId"), isScorecard) ||
+      !absentOr(field(p, "decidedAt"), isNumber)) {
     return "has a bad link";
   }
   if (!absentOr(field(p, "partial"), isSteps)) return "has a bad count of steps";
@@ -132,7 +134,8 @@ Problem proposalProblem(const Value& p) {
     if (!isRecord(&option) || !isText(field(option, "id")) || !isText(field(option, "label"))) {
       return "has a choice that is not complete";
     }
-    if (auto problem = changeProblem(field(option, "change"))) return "has a choice that " + *problem;
+    if (auto problem = changeProblem(field(option, "change")))
+      return "has a choice that " + *problem;
   }
   return std::nullopt;
 }
@@ -179,7 +182,8 @@ Problem listsProblem(const Value& plan) {
 
 // A map of answers; a repeated key counts with its last value only.
 template <typename Test>
-Problem answersProblem(const Value* map, const std::string& name, Test isAnswer, const char* notAnswer) {
+Problem answersProblem(const Value* map, const std::string& name, Test isAnswer,
+                       const char* notAnswer) {
   if (!isRecord(map)) return "The " + name + " are missing.";
   for (const JsonMember* m : jsMembers(*map)) {
     if (!isAnswer(&m->value)) return "One of the " + name + " " + notAnswer;
@@ -226,7 +230,8 @@ std::optional<std::string> checkPlan(const Value& plan) {
       !isText(field(*profile, "vision"))) {
     return "The profile is missing its name, mission or vision.";
   }
-  if (!isBoolean(field(*profile, "onboardingDone")) || !isScorecardList(field(*profile, "scorecardsSetUp")) ||
+  if (!isBoolean(field(*profile, "onboardingDone")) ||
+      !isScorecardList(field(*profile, "scorecardsSetUp")) ||
       !isNumber(field(*profile, "createdAt"))) {
     return "The profile is not complete.";
   }
@@ -236,13 +241,15 @@ std::optional<std::string> checkPlan(const Value& plan) {
 
   const Value* settings = field(plan, "settings");
   if (!isRecord(settings) || !isBoolean(field(*settings, "businessTerms")) ||
-      !isBoolean(field(*settings, "macCardDismissed")) || !isWord(field(*settings, "theme"), themeFrom)) {
+      !isBoolean(field(*settings, "macCardDismissed")) ||
+      !isWord(field(*settings, "theme"), themeFrom)) {
     return "The settings are not complete.";
   }
 
   if (auto problem = listsProblem(plan)) return problem;
 
-  if (!isDateList(field(plan, "reviewsDone"))) return "The list of weekly reviews is not a list of dates.";
+  if (!isDateList(field(plan, "reviewsDone")))
+    return "The list of weekly reviews is not a list of dates.";
 
   auto isTextOrNumber = [](const Value* v) { return isText(v) || isNumber(v); };
   if (auto problem = answersProblem(field(plan, "reflection"), "private answers", isTextOrNumber,
@@ -258,10 +265,12 @@ std::optional<std::string> checkPlan(const Value& plan) {
       })) {
     return "The goal lines are not text.";
   }
-  const std::pair<const char*, const char*> numberMaps[] = {
-      {"assessment", "statement answers"}, {"style", "style answers"}, {"personality", "personality answers"}};
+  const std::pair<const char*, const char*> numberMaps[] = {{"assessment", "statement answers"},
+                                                            {"style", "style answers"},
+                                                            {"personality", "personality answers"}};
   for (const auto& [key, name] : numberMaps) {
-    if (auto problem = answersProblem(field(plan, key), name, isNumber, "is not a number.")) return problem;
+    if (auto problem = answersProblem(field(plan, key), name, isNumber, "is not a number."))
+      return problem;
   }
 
   return scorecardsProblem(field(plan, "scorecards"));

@@ -3,10 +3,10 @@
 // outside the store passes it before it is used.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <string>
-
-#include <rapidjson/document.h>
 
 namespace lumaro {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "plan/plan_json.h"
 #include "plan/plan_fixture.h"
+#include "plan/plan_json.h"
 
 namespace lumaro {
 namespace {
@@ -23,13 +23,14 @@ TEST(EmptyPlan, IsANewPlanBegunNow) {
   EXPECT_FALSE(plan.isSample);
   EXPECT_EQ(plan.goalLines, OrderedMap<std::string>{});
   // It is a plan the check accepts, written as the page writes a new plan.
-  EXPECT_EQ(planToJson(plan),
-            R"({"schema":1,"updatedAt":1767258000000,"profile":{"name":"","mission":"","vision":"",)"
-            R"("onboardingDone":false,"scorecardsSetUp":[],"createdAt":1767258000000},)"
-            R"("settings":{"businessTerms":false,"theme":"system","macCardDismissed":false},)"
-            R"("goals":[],"measures":[],"checkIns":[],"actions":[],"meDos":[],"journal":[],"lists":[],)"
-            R"("motivation":[],"proposals":[],"points":[],"reflection":{},"goalLines":{},"assessment":{},)"
-            R"("style":{},"personality":{},"reviewsDone":[],"isSample":false})");
+  EXPECT_EQ(
+      planToJson(plan),
+      R"({"schema":1,"updatedAt":1767258000000,"profile":{"name":"","mission":"","vision":"",)"
+      R"("onboardingDone":false,"scorecardsSetUp":[],"createdAt":1767258000000},)"
+      R"("settings":{"businessTerms":false,"theme":"system","macCardDismissed":false},)"
+      R"("goals":[],"measures":[],"checkIns":[],"actions":[],"meDos":[],"journal":[],"lists":[],)"
+      R"("motivation":[],"proposals":[],"points":[],"reflection":{},"goalLines":{},"assessment":{},)"
+      R"("style":{},"personality":{},"reviewsDone":[],"isSample":false})");
   EXPECT_TRUE(readPlan(planToJson(plan)).plan.has_value());
 }
 
@@ -43,11 +44,27 @@ TEST(IsBlankPlan, LooksOnlyAtWhatTheUserWrote) {
   const BlankCase cases[] = {
       {"nothing", [](Plan&) {}, true},
       {"a keepsake", [](Plan& p) { p.motivation.push_back({}); }, true},
-      {"measures, check-ins and points", [](Plan& p) { p.measures.push_back({}); p.checkIns.push_back({}); p.points.push_back({}); }, true},
-      {"assessment, style and personality", [](Plan& p) { p.assessment = {{"a", 1}}; p.style = {{"s", 1}}; p.personality = {{"o", 1}}; }, true},
+      {"measures, check-ins and points",
+       [](Plan& p) {
+         p.measures.push_back({});
+         p.checkIns.push_back({});
+         p.points.push_back({});
+       },
+       true},
+      {"assessment, style and personality",
+       [](Plan& p) {
+         p.assessment = {{"a", 1}};
+         p.style = {{"s", 1}};
+         p.personality = {{"o", 1}};
+       },
+       true},
       {"a proposal", [](Plan& p) { p.proposals.push_back({}); }, true},
       {"a name of spaces", [](Plan& p) { p.profile.name = " \t\xC2\xA0"; }, true},
-      {"blank goal lines", [](Plan& p) { p.goalLines = OrderedMap<std::string>{{"short-1", "  "}}; }, true},
+      {"blank goal lines",
+       [](Plan& p) {
+         p.goalLines = OrderedMap<std::string>{{"short-1", "  "}};
+       },
+       true},
       {"no goal lines at all", [](Plan& p) { p.goalLines.reset(); }, true},
       {"a name", [](Plan& p) { p.profile.name = "Ana"; }, false},
       {"a sample", [](Plan& p) { p.isSample = true; }, false},
@@ -56,8 +73,16 @@ TEST(IsBlankPlan, LooksOnlyAtWhatTheUserWrote) {
       {"a Me Do", [](Plan& p) { p.meDos.push_back({}); }, false},
       {"a note", [](Plan& p) { p.journal.push_back({}); }, false},
       {"a list", [](Plan& p) { p.lists.push_back({}); }, false},
-      {"a reflection answer", [](Plan& p) { p.reflection = {{"values-1", ""}}; }, false},
-      {"a goal line", [](Plan& p) { p.goalLines = OrderedMap<std::string>{{"long-3", "Travel"}}; }, false},
+      {"a reflection answer",
+       [](Plan& p) {
+         p.reflection = {{"values-1", ""}};
+       },
+       false},
+      {"a goal line",
+       [](Plan& p) {
+         p.goalLines = OrderedMap<std::string>{{"long-3", "Travel"}};
+       },
+       false},
   };
   for (const auto& c : cases) {
     Plan plan = emptyPlan(kNow);

@@ -3,11 +3,11 @@
 // first choice is a group of changes. It is written in the writer's order.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <rapidjson/document.h>
 
 namespace lumaro {
 

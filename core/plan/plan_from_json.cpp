@@ -30,7 +30,8 @@ std::vector<std::string> texts(const Value& v) {
 std::vector<ScorecardId> scorecards(const Value& v) {
   std::vector<ScorecardId> out;
   if (!v.IsArray()) return out;
-  for (const auto& item : v.GetArray()) out.push_back(word(item, scorecardIdFrom, ScorecardId::healthy));
+  for (const auto& item : v.GetArray())
+    out.push_back(word(item, scorecardIdFrom, ScorecardId::healthy));
   return out;
 }
 
@@ -337,7 +338,8 @@ ScorecardOverride overrideFrom(const Value& v) {
 template <typename V, typename Read>
 OrderedMap<V> mapOf(const Value& v, Read read) {
   OrderedMap<V> out;
-  for (const JsonMember* m : jsMembers(v)) out.emplace_back(std::string(textOf(m->name)), read(m->value));
+  for (const JsonMember* m : jsMembers(v))
+    out.emplace_back(std::string(textOf(m->name)), read(m->value));
   return out;
 }
 

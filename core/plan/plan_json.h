@@ -2,11 +2,11 @@
 // records back in a fixed field order, and reading plan text as a whole.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <rapidjson/document.h>
 
 #include "plan/json_writer.h"
 #include "plan/plan_check.h"

@@ -67,9 +67,23 @@ std::string planWithUnknownFields() {
   rapidjson::Document doc;
   parseJson(doc, fixturePlanText());
   const char* places[] = {
-      "",  "/profile", "/settings", "/goals/0", "/measures/2", "/checkIns/4", "/actions/1", "/meDos/0",
-      "/journal/1", "/lists/0", "/lists/0/lines/1", "/motivation/0", "/proposals/0", "/proposals/0/options/1",
-      "/proposals/0/options/0/change/changes/1", "/points/2", "/scorecards/money",
+      "",
+      "/profile",
+      "/settings",
+      "/goals/0",
+      "/measures/2",
+      "/checkIns/4",
+      "/actions/1",
+      "/meDos/0",
+      "/journal/1",
+      "/lists/0",
+      "/lists/0/lines/1",
+      "/motivation/0",
+      "/proposals/0",
+      "/proposals/0/options/1",
+      "/proposals/0/options/0/change/changes/1",
+      "/points/2",
+      "/scorecards/money",
   };
   rapidjson::Pointer("/goals/0/supports").Set(doc, rapidjson::Value(rapidjson::kObjectType));
   for (const char* name : {"weId", "goalId", "weName", "goalName"}) {
@@ -126,13 +140,16 @@ TEST(PlanToJson, PutsKnownFieldsFirstThenUnknownOnesInJavaScriptOrder) {
   // the place of the first and the value of the last, and lists "9" first.
   std::string text = fixturePlanText();
   text.insert(1, R"("z":1,)");
-  text.insert(text.size() - 1, R"(,"settings":{"theme":"light","macCardDismissed":false,"businessTerms":true},"9":[])");
+  text.insert(
+      text.size() - 1,
+      R"(,"settings":{"theme":"light","macCardDismissed":false,"businessTerms":true},"9":[])");
   const Plan plan = readOrFail(text);
   EXPECT_EQ(plan.settings.theme, Theme::light);
   EXPECT_EQ(plan.extra, (Extra{{"9", "[]"}, {"z", "1"}}));
   const std::string written = planToJson(plan);
-  EXPECT_NE(written.find(R"("settings":{"businessTerms":true,"theme":"light","macCardDismissed":false})"),
-            std::string::npos);
+  EXPECT_NE(
+      written.find(R"("settings":{"businessTerms":true,"theme":"light","macCardDismissed":false})"),
+      std::string::npos);
   EXPECT_EQ(written.substr(written.size() - 14), R"(,"9":[],"z":1})");
 }
 
@@ -184,7 +201,8 @@ TEST(WritePlan, EmbedsThePlanInALargerAnswer) {
   out.null();
   out.endArray();
   out.endObject();
-  EXPECT_EQ(out.text(), R"({"ok":true,"plan":)" + fixturePlanText() + R"(,"notes":["a\tb",0.5,null]})");
+  EXPECT_EQ(out.text(),
+            R"({"ok":true,"plan":)" + fixturePlanText() + R"(,"notes":["a\tb",0.5,null]})");
 }
 
 TEST(ReadPlan, RefusesTextThatIsNotAPlan) {

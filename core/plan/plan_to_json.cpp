@@ -8,7 +8,9 @@ void putText(JsonWriter& out, std::string_view k, std::string_view v) {
   out.key(k);
   out.string(v);
 }
-void putText(JsonWriter& out, std::string_view k, const std::string& v) { putText(out, k, std::string_view(v)); }
+void putText(JsonWriter& out, std::string_view k, const std::string& v) {
+  putText(out, k, std::string_view(v));
+}
 void putNumber(JsonWriter& out, std::string_view k, double v) {
   out.key(k);
   out.number(v);
@@ -252,7 +254,8 @@ void write(JsonWriter& out, const Proposal& p) {
   putText(out, "title", p.title);
   putText(out, "reason", p.reason);
   putText(out, "key", p.key);
-  putList(out, "options", p.options, [](JsonWriter& o, const ProposalOption& option) { write(o, option); });
+  putList(out, "options", p.options,
+          [](JsonWriter& o, const ProposalOption& option) { write(o, option); });
   putText(out, "goalId", p.goalId);
   if (p.scorecardId) putText(out, "scorecardId", nameOf(*p.scorecardId));
   putText(out, "state", nameOf(p.state));

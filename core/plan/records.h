@@ -37,7 +37,15 @@ enum class Period { day, week };
 enum class ActionKind { habit, task };
 enum class Repeat { daily, weekly };
 enum class KeepsakeKind { quote, link, note };
-enum class ProposalKind { courseCorrection, vitalFew, balance, weeklyReview, newGoal, checkInNudge, evaluate };
+enum class ProposalKind {
+  courseCorrection,
+  vitalFew,
+  balance,
+  weeklyReview,
+  newGoal,
+  checkInNudge,
+  evaluate
+};
 enum class ProposalState { waiting, approved, dismissed };
 
 struct Profile {

@@ -1,0 +1,73 @@
+// The same core work timed natively and as WebAssembly (under Node), so the
+// two can be set side by side: median milliseconds of each step on the heavy
+// plan, one JSON line per step.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "api/handle.h"
+#include "bench/heavy_plan.h"
+#include "plan/plan_json.h"
+#include "scoring/scoring.h"
+
+namespace {
+
+using namespace lumaro;
+
+double medianMs(int runs, const std::function<void()>& step) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    step();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void report(const char* name, double ms) { std::printf("{\"step\":\"%s\",\"ms\":%.3f}\n", name, ms); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const DateKey today = "2026-12-15";
+  const Plan plan = heavyPlan(today);
+  const std::string text = planToJson(plan);
+  std::printf("{\"planBytes\":%zu,\"checkIns\":%zu,\"measures\":%zu,\"goals\":%zu}\n", text.size(),
+              plan.checkIns.size(), plan.measures.size(), plan.goals.size());
+
+  volatile std::size_t sink = 0;
+  report("readPlan (parse, check, records)", medianMs(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
+  report("planToJson", medianMs(runs, [&] { sink += planToJson(plan).size(); }));
+  report("buildScoreIndex", medianMs(runs, [&] {
+    sink += buildScoreIndex(plan.goals, plan.measures, plan.checkIns).daysByMeasure.size();
+  }));
+  const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
+  report("Home views (plan, 4 scorecards, 24 goals, 48 measures)", medianMs(runs, [&] {
+    sink += planView(index, today).series.size();
+    for (ScorecardId id : kScorecardIds) sink += scorecardView(index, id, today).series.size();
+    for (const Goal& goal : plan.goals) {
+      sink += goalView(index, goal, today).series.size();
+      for (const Measure* measure : measuresOf(index, goal.id))
+        sink += measureView(index, *measure, goal, today).results.size();
+    }
+  }));
+  const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
+  report("handle openPlan", medianMs(runs, [&] {
+    CoreState state;
+    sink += handle(state, open, 0).size();
+  }));
+  CoreState state;
+  handle(state, open, 0);
+  report("handle scores (every view as JSON)", medianMs(runs, [&] {
+    sink += handle(state, "{\"command\":\"scores\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+  }));
+  report("handle overview", medianMs(runs, [&] {
+    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+  }));
+  return sink == 0;
+}
