@@ -59,7 +59,30 @@ function freePort() {
 
 const port = await freePort();
 const base = `http://127.0.0.1:${port}`;
-const driver = spawn(driverPath, [`--port=${port}`], { env, stdio: ['ignore', 'inherit', 'inherit'] });
+// The driver leads a process group of its own, with the app it starts, so
+// that both end together whatever happens to this script.
+const driver = spawn(driverPath, [`--port=${port}`], {
+  env,
+  detached: true,
+  stdio: ['ignore', 'inherit', 'inherit'],
+});
+function groupAlive() {
+  try {
+    process.kill(-driver.pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+// Ends the driver and the app, then removes the folder they wrote to.
+async function cleanUp() {
+  if (groupAlive()) process.kill(-driver.pid, 'SIGTERM');
+  for (let waited = 0; groupAlive() && waited < 50; waited += 1) await sleep(100);
+  rmSync(root, { recursive: true, force: true });
+}
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => cleanUp().finally(() => process.exit(1)));
+}
 
 async function call(method, path, body) {
   const response = await fetch(base + path, {
@@ -269,8 +292,7 @@ try {
   failed += 1;
   console.log(`not ok - the window could not be driven\n  ${error.stack || error}`);
 } finally {
-  driver.kill();
-  rmSync(root, { recursive: true, force: true });
+  await cleanUp();
 }
 
 console.log(`${passed} passed, ${failed} failed`);
