@@ -1,4 +1,5 @@
 #include "api/command_args.h"
+#include "plan/json_object.h"
 #include "api/command_groups.h"
 #include "plan/json_writer.h"
 #include "plan/plan_facts.h"
@@ -7,10 +8,10 @@
 namespace lumaro {
 
 CommandResult checkPlanCommand(CoreState&, const rapidjson::Value& args, Time) {
-  auto found = args.FindMember("plan");
-  if (found == args.MemberEnd()) return CommandResult::error("No plan was given.");
+  const rapidjson::Value* found = field(args, "plan");
+  if (!found) return CommandResult::error("No plan was given.");
   JsonWriter out;
-  if (auto problem = checkPlan(found->value)) out.string(*problem);
+  if (auto problem = checkPlan(*found)) out.string(*problem);
   else out.null();
   return CommandResult::value(out.take());
 }
@@ -30,8 +31,8 @@ CommandResult migratePlanCommand(CoreState&, const rapidjson::Value& args, Time)
 }
 
 CommandResult emptyPlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs) {
-  auto now = args.FindMember("now");
-  Time at = now != args.MemberEnd() && now->value.IsNumber() ? now->value.GetDouble() : nowMs;
+  const rapidjson::Value* now = field(args, "now");
+  Time at = now && now->IsNumber() ? now->GetDouble() : nowMs;
   JsonWriter out;
   writePlan(emptyPlan(at), out);
   return CommandResult::value(out.take());
@@ -41,7 +42,7 @@ CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Ti
   Read<PlanArg> read = planArg(args);
   if (!read.value) return CommandResult::error(read.problem);
   PlanArg& arg = *read.value;
-  state.plan = std::move(arg.plan);
+  state.open = std::make_unique<const OpenPlan>(std::move(arg.plan));
   JsonWriter out;
   out.startObject();
   out.key("changed");

@@ -38,9 +38,11 @@ CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time
   if (hasArg(args, "plan")) {
     Read<PlanArg> read = planArg(args);
     if (!read.value) return CommandResult::error(read.problem);
-    writeScoreReport(out, read.value->plan, *today.value, *weeks.value);
-  } else if (state.plan) {
-    writeScoreReport(out, *state.plan, *today.value, *weeks.value);
+    const Plan& plan = read.value->plan;
+    const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
+    writeScoreReport(out, plan, index, *today.value, *weeks.value);
+  } else if (state.open) {
+    writeScoreReport(out, state.open->plan, state.open->index, *today.value, *weeks.value);
   } else {
     return CommandResult::error("No plan is open.");
   }
@@ -48,12 +50,12 @@ CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time
 }
 
 CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.plan) return CommandResult::error("No plan is open.");
+  if (!state.open) return CommandResult::error("No plan is open.");
   Read<DateKey> today = todayArg(args, state, nowMs);
   if (!today.value) return CommandResult::error(today.problem);
   const DateKey& ref = *today.value;
-  const Plan& plan = *state.plan;
-  const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
+  const Plan& plan = state.open->plan;
+  const ScoreIndex& index = state.open->index;
 
   JsonWriter out;
   out.startObject();

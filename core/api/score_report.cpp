@@ -20,8 +20,8 @@ Goal goalless() {
 
 }  // namespace
 
-void writeScoreReport(JsonWriter& out, const Plan& plan, const DateKey& today, int weeks) {
-  const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
+void writeScoreReport(JsonWriter& out, const Plan& plan, const ScoreIndex& index, const DateKey& today,
+                      int weeks) {
   out.startObject();
   out.key("plan");
   writeScoreView(out, planView(index, today, weeks));

@@ -6,11 +6,14 @@
 
 #include "plan/json_writer.h"
 #include "plan/records.h"
+#include "scoring/score_index.h"
 
 namespace lumaro {
 
 // {"plan": ScoreView, "scorecards": {id: ScoreView}, "goals": {id: ScoreView},
 //  "measures": {id: MeasureView}}, over `weeks` completed weeks before `today`.
-void writeScoreReport(JsonWriter& out, const Plan& plan, const DateKey& today, int weeks);
+// `index` is the plan's score index.
+void writeScoreReport(JsonWriter& out, const Plan& plan, const ScoreIndex& index, const DateKey& today,
+                      int weeks);
 
 }  // namespace lumaro

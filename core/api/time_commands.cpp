@@ -1,4 +1,5 @@
 #include "api/command_args.h"
+#include "plan/json_object.h"
 #include "api/command_groups.h"
 #include "plan/json_writer.h"
 #include "plan/names.h"
@@ -7,11 +8,11 @@
 namespace lumaro {
 
 CommandResult setTodayCommand(CoreState& state, const rapidjson::Value& args, Time) {
-  auto found = args.FindMember("today");
-  if (found == args.MemberEnd() || found->value.IsNull()) {
+  const rapidjson::Value* found = field(args, "today");
+  if (!found || found->IsNull()) {
     state.fixedToday.reset();
-  } else if (found->value.IsString() && isDateKey(found->value.GetString())) {
-    state.fixedToday = found->value.GetString();
+  } else if (found->IsString() && isDateKey(found->GetString())) {
+    state.fixedToday = found->GetString();
   } else {
     return CommandResult::error("The day is not a date written as YYYY-MM-DD.");
   }

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   std::printf("{\"planBytes\":%zu,\"checkIns\":%zu,\"measures\":%zu,\"goals\":%zu}\n", text.size(),
               plan.checkIns.size(), plan.measures.size(), plan.goals.size());
 
-  volatile std::size_t sink = 0;
+  std::size_t sink = 0;  // keeps the work from being optimised away
   report("readPlan (parse, check, records)", medianMs(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
   report("planToJson", medianMs(runs, [&] { sink += planToJson(plan).size(); }));
   report("buildScoreIndex", medianMs(runs, [&] {
@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
   report("handle overview", medianMs(runs, [&] {
     sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
   }));
-  return sink == 0;
+  std::printf("{\"checksum\":%zu}\n", sink);
+  return 0;
 }

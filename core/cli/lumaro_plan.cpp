@@ -22,6 +22,7 @@
 #include "plan/names.h"
 #include "plan/plan_json.h"
 #include "scoring/calendar.h"
+#include "scoring/score_index.h"
 
 namespace {
 
@@ -145,7 +146,10 @@ int main(int argc, char** argv) {
   }
   JsonWriter out;
   if (command == "migrate") writePlan(*loaded.plan, out);
-  else writeScoreReport(out, *loaded.plan, today, weeks);
+  else {
+    const Plan& plan = *loaded.plan;
+    writeScoreReport(out, plan, buildScoreIndex(plan.goals, plan.measures, plan.checkIns), today, weeks);
+  }
   std::cout << out.text() << "\n";
   return 0;
 }

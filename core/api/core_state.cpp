@@ -1,0 +1,8 @@
+#include "api/core_state.h"
+
+namespace lumaro {
+
+OpenPlan::OpenPlan(Plan opened)
+    : plan(std::move(opened)), index(buildScoreIndex(plan.goals, plan.measures, plan.checkIns)) {}
+
+}  // namespace lumaro
