@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMARO_WASM_BUILD:-$root/build/wasm}
 export NODE_PATH=/usr/share/nodejs   # Debian's Emscripten finds acorn there
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS="-fno-exceptions -Wno-ambiguous-reversed-operator" -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fno-exceptions -Wno-ambiguous-reversed-operator" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 cmake --build "$build" --target lumaro_core_wasm -j"$(nproc)"
 mkdir -p "$root/web/src/core/wasm"
 cp "$build/core/api/lumaro-core.mjs" "$build/core/api/lumaro-core.wasm" "$root/web/src/core/wasm/"
