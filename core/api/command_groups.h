@@ -1,22 +1,18 @@
-// The commands of each domain; commands.cpp puts them in one table.
+// The commands of each domain. Each domain keeps its own table in its own
+// file; commands.cpp looks a name up across them.
 #pragma once
+
+#include <span>
 
 #include "api/commands.h"
 
 namespace lumaro {
 
-// Plans: check, migrate, a new empty plan, and opening a plan in the store.
-CommandResult checkPlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-CommandResult migratePlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-CommandResult emptyPlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-CommandResult openPlanCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-
-// Time: the day the core takes as today.
-CommandResult setTodayCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-CommandResult todayKeyCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-
-// Scores: every view of a plan, and the overview of the open plan.
-CommandResult scoresCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
-CommandResult overviewCommand(CoreState&, const rapidjson::Value& args, Time nowMs);
+std::span<const Command> planCommands();     // check, migrate, empty plan, open plan
+std::span<const Command> timeCommands();     // the day taken as today
+std::span<const Command> scoreCommands();    // score views
+std::span<const Command> storeCommands();    // changes to the open plan
+std::span<const Command> contentCommands();  // goal library, example plan, scorecards
+std::span<const Command> wordingCommands();  // pace, due and status words
 
 }  // namespace lumaro

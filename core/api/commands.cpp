@@ -3,20 +3,12 @@
 #include "api/command_groups.h"
 
 namespace lumaro {
-namespace {
-
-constexpr Command kCommands[] = {
-    {"checkPlan", checkPlanCommand},  {"migratePlan", migratePlanCommand},
-    {"emptyPlan", emptyPlanCommand},  {"openPlan", openPlanCommand},
-    {"setToday", setTodayCommand},    {"todayKey", todayKeyCommand},
-    {"scores", scoresCommand},        {"overview", overviewCommand},
-};
-
-}  // namespace
 
 const Command* findCommand(std::string_view name) {
-  for (const Command& command : kCommands)
-    if (command.name == name) return &command;
+  for (auto group : {planCommands(), timeCommands(), scoreCommands(), storeCommands(), contentCommands(),
+                     wordingCommands()})
+    for (const Command& command : group)
+      if (command.name == name) return &command;
   return nullptr;
 }
 

@@ -1,11 +1,12 @@
 #include "api/command_args.h"
-#include "plan/json_object.h"
 #include "api/command_groups.h"
+#include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "plan/plan_facts.h"
 #include "plan/plan_json.h"
 
 namespace lumaro {
+namespace {
 
 CommandResult checkPlanCommand(CoreState&, const rapidjson::Value& args, Time) {
   const rapidjson::Value* found = field(args, "plan");
@@ -49,6 +50,18 @@ CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Ti
   out.boolean(arg.changed);
   out.endObject();
   return CommandResult::value(out.take());
+}
+
+}  // namespace
+
+std::span<const Command> planCommands() {
+  static constexpr Command kCommands[] = {
+      {"checkPlan", checkPlanCommand},
+      {"migratePlan", migratePlanCommand},
+      {"emptyPlan", emptyPlanCommand},
+      {"openPlan", openPlanCommand},
+  };
+  return kCommands;
 }
 
 }  // namespace lumaro

@@ -26,8 +26,6 @@ void writeReading(JsonWriter& out, const ScoreView& view) {
   out.string(scoreText(view.score));
 }
 
-}  // namespace
-
 CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
   Read<DateKey> today = todayArg(args, state, nowMs);
   if (!today.value) return CommandResult::error(today.problem);
@@ -84,6 +82,16 @@ CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Ti
   out.endArray();
   out.endObject();
   return CommandResult::value(out.take());
+}
+
+}  // namespace
+
+std::span<const Command> scoreCommands() {
+  static constexpr Command kCommands[] = {
+      {"scores", scoresCommand},
+      {"overview", overviewCommand},
+  };
+  return kCommands;
 }
 
 }  // namespace lumaro

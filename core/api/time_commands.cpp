@@ -6,6 +6,7 @@
 #include "scoring/calendar.h"
 
 namespace lumaro {
+namespace {
 
 CommandResult setTodayCommand(CoreState& state, const rapidjson::Value& args, Time) {
   const rapidjson::Value* found = field(args, "today");
@@ -23,6 +24,16 @@ CommandResult todayKeyCommand(CoreState& state, const rapidjson::Value&, Time no
   JsonWriter out;
   out.string(todayKey(state.fixedToday, nowMs));
   return CommandResult::value(out.take());
+}
+
+}  // namespace
+
+std::span<const Command> timeCommands() {
+  static constexpr Command kCommands[] = {
+      {"setToday", setTodayCommand},
+      {"todayKey", todayKeyCommand},
+  };
+  return kCommands;
 }
 
 }  // namespace lumaro
