@@ -45,11 +45,13 @@ Digits shortestDigits(double value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   return fromScientific(buffer, result.ptr);
 #else
-  // This library has no shortest to_chars: take the fewest digits that read
-  // back to the same value; printf rounds correctly, so for that count they
-  // are the closest digits, as JavaScript picks them.
+  // This library has no shortest to_chars. Any decimal of 15 digits or fewer
+  // that reads back to the value is the value rounded to 15 digits with its
+  // trailing zeros dropped (a double is closer to it than half a step of the
+  // 15th digit), so only 15, 16 and 17 digits need trying; printf rounds
+  // correctly, so each try gives the closest digits, as JavaScript picks them.
   int length = 0;
-  for (int precision = 0; precision < 17; ++precision) {
+  for (int precision = 14; precision < 16; ++precision) {
     length = std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
     if (std::strtod(buffer, nullptr) == value) return fromScientific(buffer, buffer + length);
   }
