@@ -1,0 +1,34 @@
+// Any JSON text. Its canonical form must be JSON that reads back to the same
+// canonical form, or unknown fields would drift each time a plan is saved.
+#include <rapidjson/document.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_check.h"
+#include "plan/canonical_json.h"
+
+using namespace lumaro;
+
+namespace {
+
+// As the core reads plans and requests: every number to the double
+// JSON.parse gives, and nesting kept off the call stack.
+constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  rapidjson::Document doc;
+  doc.Parse<kFlags>(reinterpret_cast<const char*>(data), size);
+  if (doc.HasParseError()) return 0;
+
+  const std::string once = canonicalJson(doc);
+  rapidjson::Document again;
+  again.Parse<kFlags>(once.data(), once.size());
+  if (again.HasParseError()) fuzz::fail("canonical JSON must parse", once);
+  const std::string twice = canonicalJson(again);
+  fuzz::expect(twice == once, "canonical JSON must be a fixed point", once + "\n---\n" + twice);
+  return 0;
+}

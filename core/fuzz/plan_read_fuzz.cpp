@@ -1,0 +1,35 @@
+// Any bytes as plan text. A plan the core accepts must survive migration and
+// a write and read back unchanged: the same records, the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.h"
+#include "plan/migrate.h"
+#include "plan/plan_json.h"
+
+using namespace lumaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  PlanRead first = readPlan(text);
+  if (!first.plan) {
+    fuzz::expect(!first.error.empty(), "a refused plan must say why");
+    return 0;
+  }
+
+  Plan plan = std::move(*first.plan);
+  migratePlan(plan);
+  const std::string written = planToJson(plan);
+  if (fuzz::isUtf8(text)) fuzz::expect(fuzz::isUtf8(written), "UTF-8 in must give UTF-8 out", written);
+
+  PlanRead again = readPlan(written);
+  if (!again.plan) fuzz::fail(("a written plan must be readable: " + again.error).c_str(), written);
+  fuzz::expect(*again.plan == plan, "a written plan must read back as the same records", written);
+  fuzz::expect(planToJson(*again.plan) == written, "a plan read back must be written as the same bytes",
+               written);
+  // Migration is done once: a migrated plan has nothing left to migrate.
+  fuzz::expect(!migratePlan(*again.plan), "a migrated plan must not migrate again", written);
+  return 0;
+}
