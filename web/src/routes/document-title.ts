@@ -1,0 +1,16 @@
+// Keeps the window's title on the page shown, and gives it back when the
+// app frame goes away.
+import { useEffect } from 'preact/hooks';
+import { appName, documentTitle } from './page-title';
+
+export function useDocumentTitle(title: string): void {
+  useEffect(() => {
+    document.title = documentTitle(title);
+  }, [title]);
+  useEffect(
+    () => () => {
+      document.title = appName;
+    },
+    [],
+  );
+}

@@ -1,0 +1,56 @@
+// What a page address is: a route name and an optional id, written in the
+// location hash as "#name" or "#name.id".
+
+export const routeNames = [
+  'home',
+  'start',
+  'plans',
+  'scorecard',
+  'goal',
+  'newGoal',
+  'medos',
+  'notes',
+  'motivation',
+  'review',
+  'approvals',
+  'trends',
+  'map',
+  'community',
+  'kinfold',
+  'download',
+  'settings',
+] as const;
+
+export type RouteName = (typeof routeNames)[number];
+
+/** A route without an id has no `id` field, never an empty text. */
+export type Route = { name: RouteName; id?: string };
+
+const known: ReadonlySet<string> = new Set(routeNames);
+
+export function isRouteName(text: string): text is RouteName {
+  return known.has(text);
+}
+
+/** Builds a route, leaving out an empty id. */
+export function routeOf(name: RouteName, id?: string): Route {
+  return id ? { name, id } : { name };
+}
+
+export function routeHash(route: Route): string {
+  return route.id ? `${route.name}.${route.id}` : route.name;
+}
+
+/** Reads a hash (with or without its "#"); null for anything that names no route. */
+export function parseRoute(text: string): Route | null {
+  const rest = text.startsWith('#') ? text.slice(1) : text;
+  if (rest === '') return null;
+  const dot = rest.indexOf('.');
+  const name = dot < 0 ? rest : rest.slice(0, dot);
+  if (!isRouteName(name)) return null;
+  return routeOf(name, dot < 0 ? undefined : rest.slice(dot + 1));
+}
+
+export function sameRoute(a: Route, b: Route): boolean {
+  return a.name === b.name && (a.id ?? '') === (b.id ?? '');
+}

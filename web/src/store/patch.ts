@@ -1,0 +1,109 @@
+// Applying the core's answer to a plan operation to the page's copy of the
+// plan. Whatever the patch does not touch keeps its identity, so pages (and
+// memoised score indexes) can tell by identity what changed.
+import type { Plan } from '../core/protocol';
+
+export type ListPatch = { removed?: string[]; put?: unknown[]; order?: string[] };
+
+export type Patch = {
+  set?: Record<string, unknown>;
+  unset?: string[];
+  lists?: Record<string, ListPatch>;
+};
+
+/** Lists whose new records read newest first. */
+const frontLists: ReadonlySet<string> = new Set(['journal', 'motivation', 'proposals']);
+
+export function applyPatch(plan: Plan, patch: Patch): Plan {
+  let next: Record<string, unknown> | null = null;
+  const edit = () => (next ??= { ...plan });
+
+  for (const [field, value] of Object.entries(patch.set ?? {})) {
+    if (plan[field] !== value) edit()[field] = value;
+  }
+  for (const field of patch.unset ?? []) {
+    if (field in (next ?? plan)) delete edit()[field];
+  }
+  for (const [name, change] of Object.entries(patch.lists ?? {})) {
+    const current = (next ?? plan)[name];
+    const before = Array.isArray(current) ? current : [];
+    const after = patchList(before, change, frontLists.has(name));
+    if (after !== current) edit()[name] = after;
+  }
+  return (next as Plan | null) ?? plan;
+}
+
+/** Records are matched by `id`; plain values (a week key) by themselves. */
+function keyOf(item: unknown): unknown {
+  return typeof item === 'object' && item !== null ? (item as { id?: unknown }).id : item;
+}
+
+export function patchList(list: readonly unknown[], change: ListPatch, newAtFront: boolean): readonly unknown[] {
+  const removed = new Set<unknown>(change.removed ?? []);
+  const put = new Map<unknown, unknown>();
+  for (const record of change.put ?? []) put.set(keyOf(record), record);
+
+  const kept: unknown[] = [];
+  for (const item of list) {
+    const key = keyOf(item);
+    if (removed.has(key)) continue;
+    if (put.has(key)) {
+      kept.push(put.get(key));
+      put.delete(key);
+    } else {
+      kept.push(item);
+    }
+  }
+  // What is left in `put` is new, in the order the core gave it.
+  const added = [...put.values()];
+  let result = newAtFront ? [...added, ...kept] : [...kept, ...added];
+  if (change.order) result = inOrder(result, change.order);
+  return sameItems(list, result) ? list : result;
+}
+
+/**
+ * Puts the records in the given id order. A record the order leaves out is
+ * kept after the others rather than lost.
+ */
+function inOrder(records: unknown[], order: readonly string[]): unknown[] {
+  const byKey = new Map<unknown, unknown>();
+  for (const record of records) byKey.set(keyOf(record), record);
+  const placed: unknown[] = [];
+  for (const key of order) {
+    if (!byKey.has(key)) continue;
+    placed.push(byKey.get(key));
+    byKey.delete(key);
+  }
+  return [...placed, ...byKey.values()];
+}
+
+function sameItems(a: readonly unknown[], b: readonly unknown[]): boolean {
+  return a.length === b.length && a.every((item, i) => item === b[i]);
+}
+
+/** Reads a patch from the core's answer; a sentence when it is not one. */
+export function readPatch(value: unknown): Patch | string {
+  if (typeof value !== 'object' || value === null || Array.isArray(value)) return 'The change is not a record.';
+  const { set, unset, lists } = value as Record<string, unknown>;
+  if (set !== undefined && !isRecord(set)) return 'The fields to set are not a record.';
+  if (unset !== undefined && !isTextList(unset)) return 'The fields to remove are not a list of names.';
+  if (lists !== undefined) {
+    if (!isRecord(lists)) return 'The list changes are not a record.';
+    for (const [name, change] of Object.entries(lists)) {
+      if (!isRecord(change)) return `The change to ${name} is not a record.`;
+      const { removed, put, order } = change;
+      if (removed !== undefined && !Array.isArray(removed)) return `The records removed from ${name} are not a list.`;
+      if (put !== undefined && !Array.isArray(put)) return `The records put into ${name} are not a list.`;
+      if (order !== undefined && !Array.isArray(order)) return `The order of ${name} is not a list.`;
+    }
+  }
+  return value as Patch;
+}
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function isTextList(value: unknown): value is string[] {
+  return Array.isArray(value) && value.every((item) => typeof item === 'string');
+}

@@ -1,0 +1,183 @@
+// The page's one state container.
+//
+//   const store = createPlanStore(core, initialPlan, { route, window });
+//
+// `core.call(command, args)` is the core's typed call (src/core/core.ts). The
+// core holds the plan and decides every change: each plan operation here
+// (`store.checkIn(measureId, value, date, note)`, ...) calls the core command
+// of the same name with named arguments and applies the patch it answers to
+// the page's copy, keeping the identity of whatever did not change. A failed
+// call leaves the state as it was and comes back as `{ok: false, error}`.
+//
+// The page-only state (route, toasts, the two dialogs) changes here without
+// the core. Start-up, having opened the plan in the core, hands it over with
+// `setPlan` (no round trip, no stamp) and shows its first route with
+// `showRoute`. `subscribe(listener)` hears (state, previous) after every
+// change and returns the function that ends the subscription.
+import type { Plan, Result } from '../core/protocol';
+import { pushRouteHash, scrollToTop } from '../routes/history';
+import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
+import { applyPatch, readPatch } from './patch';
+import {
+  namedArgs,
+  planOperationNames,
+  type ParamsOf,
+  type PlanOperationName,
+  type ResultOf,
+} from './plan-operations';
+import { makeToastId, toastLifetimeMs, type Toast, type ToastTone } from './toast';
+
+export type MeDoForm = { id?: string; prefill?: Record<string, unknown> };
+
+export type StoreState = {
+  data: Plan;
+  route: Route;
+  toasts: Toast[];
+  /** Closed, open for every due measure ("all"), or open for one measure id. */
+  checkInFor: null | string;
+  meDoForm: MeDoForm | null;
+};
+
+export type Listener = (state: StoreState, previous: StoreState) => void;
+
+/** What the store needs of the core; `call` from src/core/core.ts fits. */
+export type StoreCore = { call(command: string, args: Record<string, unknown>): Result<unknown> };
+
+export type StoreOptions = {
+  route?: Route;
+  /** The window whose history and scroll follow navigation; none in tests that do not care. */
+  window?: Window | null;
+};
+
+export type PlanOperationMethods = {
+  [N in PlanOperationName]: (...args: ParamsOf<N>) => Result<ResultOf<N>>;
+};
+
+export type PlanStore = PlanOperationMethods & {
+  getState(): StoreState;
+  subscribe(listener: Listener): () => void;
+  /** Start-up's plan, already opened in the core: taken as it is. */
+  setPlan(plan: Plan): void;
+  /** Shows a route and closes the dialogs, without a history entry (start-up, back and forward). */
+  showRoute(route: Route): void;
+  navigate(to: RouteName | Route, id?: string): void;
+  openCheckIn(measureId?: string): void;
+  closeCheckIn(): void;
+  openMeDoForm(form?: MeDoForm): void;
+  closeMeDoForm(): void;
+  toast(text: string, tone?: ToastTone): string;
+  dismissToast(id: string): void;
+};
+
+export function createPlanStore(core: StoreCore, initialPlan: Plan, options: StoreOptions = {}): PlanStore {
+  const target = options.window ?? null;
+  const listeners = new Set<Listener>();
+  let state: StoreState = {
+    data: initialPlan,
+    route: options.route ?? { name: 'home' },
+    toasts: [],
+    checkInFor: null,
+    meDoForm: null,
+  };
+
+  function commit(next: StoreState): void {
+    const previous = state;
+    state = next;
+    for (const listener of [...listeners]) {
+      try {
+        listener(next, previous);
+      } catch (thrown) {
+        // One failing page must not keep the others (or saving) from hearing
+        // the change; the error still surfaces.
+        queueMicrotask(() => {
+          throw thrown;
+        });
+      }
+    }
+  }
+
+  function update(changes: Partial<StoreState>): void {
+    const changed = (Object.keys(changes) as (keyof StoreState)[]).some((key) => changes[key] !== state[key]);
+    if (changed) commit({ ...state, ...changes });
+  }
+
+  function showRoute(route: Route): void {
+    update({
+      route: sameRoute(route, state.route) ? state.route : route,
+      checkInFor: null,
+      meDoForm: null,
+    });
+  }
+
+  function navigate(to: RouteName | Route, id?: string): void {
+    const route = typeof to === 'string' ? routeOf(to, id) : routeOf(to.name, to.id);
+    showRoute(route);
+    if (!target) return;
+    pushRouteHash(target, route);
+    scrollToTop(target);
+  }
+
+  function run<N extends PlanOperationName>(name: N, args: readonly unknown[]): Result<ResultOf<N>> {
+    const answer = core.call(name, namedArgs(name, args));
+    if (!answer.ok) return answer;
+    const value = answer.value;
+    if (typeof value !== 'object' || value === null || !('patch' in value)) {
+      return { ok: false, error: `The core's answer to ${name} holds no change.` };
+    }
+    const patch = readPatch((value as { patch: unknown }).patch);
+    if (typeof patch === 'string') return { ok: false, error: `The core's answer to ${name} is not usable. ${patch}` };
+    const result = ((value as { result?: unknown }).result ?? null) as ResultOf<N>;
+    const data = applyPatch(state.data, patch);
+    if (data !== state.data) update({ data });
+    return { ok: true, value: result };
+  }
+
+  const operations = Object.fromEntries(
+    planOperationNames.map((name) => [name, (...args: unknown[]) => run(name, args)]),
+  ) as unknown as PlanOperationMethods;
+
+  // Deciding for a page to open goes there once the core has approved it.
+  const decideProposal: PlanOperationMethods['decideProposal'] = (proposalId, optionId) => {
+    const option = state.data.proposals
+      .find((proposal) => proposal.id === proposalId)
+      ?.options.find((candidate) => candidate.id === optionId);
+    const decided = run('decideProposal', [proposalId, optionId]);
+    if (decided.ok && decided.value === 'approved' && option?.change.type === 'open') {
+      const route = parseRoute(option.change.route);
+      if (route) navigate(route);
+    }
+    return decided;
+  };
+
+  function dismissToast(id: string): void {
+    if (state.toasts.some((toast) => toast.id === id)) {
+      update({ toasts: state.toasts.filter((toast) => toast.id !== id) });
+    }
+  }
+
+  return {
+    ...operations,
+    decideProposal,
+    getState: () => state,
+    subscribe(listener) {
+      listeners.add(listener);
+      return () => {
+        listeners.delete(listener);
+      };
+    },
+    setPlan: (plan) => update({ data: plan }),
+    showRoute,
+    navigate,
+    openCheckIn: (measureId) => update({ checkInFor: measureId ?? 'all' }),
+    closeCheckIn: () => update({ checkInFor: null }),
+    openMeDoForm: (form) => update({ meDoForm: form ?? {} }),
+    closeMeDoForm: () => update({ meDoForm: null }),
+    toast(text, tone = 'plain') {
+      const id = makeToastId();
+      update({ toasts: [...state.toasts, { id, text, tone }] });
+      setTimeout(() => dismissToast(id), toastLifetimeMs);
+      return id;
+    },
+    dismissToast,
+  };
+}
