@@ -24,6 +24,7 @@ async function show(core: FakeCore) {
 
 afterEach(() => {
   render(null, root);
+  localStorage.clear();
   root.remove();
   delete window.__LUMARO_SHELL__;
   vi.restoreAllMocks();
@@ -73,12 +74,12 @@ describe('the overview screen', () => {
     const spy = vi.fn(invoke);
     window.__LUMARO_SHELL__ = { invoke: spy };
     const page = await show(readyCore(plan));
-    const status = page.querySelector('[role=status]');
+    const status = page.querySelector('.save-plan [role=status]');
     expect(status?.getAttribute('aria-live')).toBe('polite');
     expect(status?.textContent).toBe('');
 
     await act(async () => {
-      page.querySelector('button')?.click();
+      page.querySelector<HTMLButtonElement>('.save-plan button')?.click();
       await settle();
     });
 
@@ -86,6 +87,6 @@ describe('the overview screen', () => {
     const [command, args] = spy.mock.calls[0] as unknown as [string, { filename: string; contents: string }];
     expect(command).toBe('save_to_downloads');
     expect(args.filename).toBe('lumaro-plan.json');
-    expect(JSON.parse(args.contents)).toEqual(plan);
+    expect(JSON.parse(args.contents)).toEqual({ ...plan, isSample: true });
   });
 });

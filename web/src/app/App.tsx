@@ -1,25 +1,32 @@
-// The page: starts the core, then shows how the plan is doing.
-import { useEffect, useState } from 'preact/hooks';
+// The page: starts the core and the plan, then shows the notices about
+// keeping the plan, any open choice, and how the store's plan is doing.
+import { useEffect, useMemo, useState } from 'preact/hooks';
+import './notices.css';
 import type { Result } from '../core/protocol';
+import { overviewDay } from '../storage/example-plan';
+import { ChoiceDialog } from './ChoiceDialog';
 import { Logo } from './Logo';
+import { Notices } from './Notices';
 import { SavePlanButton } from './SavePlanButton';
 import { ScorecardTile } from './ScorecardTile';
 import { ScoreSummary } from './ScoreSummary';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
+import { Toasts } from './Toasts';
+import { useSubscribed } from './use-subscribed';
 
-type Props = { core: CoreAccess; options: StartOptions };
+type Props = { core: CoreAccess; options: StartOptions; start?: typeof startPage };
 
-export function App({ core, options }: Props) {
+export function App({ core, options, start = startPage }: Props) {
   const [state, setState] = useState<Result<Started> | null>(null);
 
   useEffect(() => {
     let live = true;
-    startPage(core, options).then((result) => live && setState(result));
+    start(core, options).then((result) => live && setState(result));
     return () => {
       live = false;
     };
-  }, [core, options]);
+  }, [core, options, start]);
 
   return (
     <div class="app">
@@ -27,36 +34,59 @@ export function App({ core, options }: Props) {
         <Logo size={44} title="" />
         <span class="topbar__name">Lumaro</span>
       </header>
-      <main class="page" id="main">
-        <h1>How am I doing</h1>
-        {state === null && <p class="quiet" role="status">Opening your plan…</p>}
-        {state !== null && !state.ok && (
-          <div class="notice" role="alert">
-            <p>{state.error}</p>
-          </div>
-        )}
-        {state?.ok && <Overview started={state.value} />}
-      </main>
+      {state?.ok ? (
+        <Running core={core} options={options} started={state.value} />
+      ) : (
+        <main class="page" id="main">
+          <h1>How am I doing</h1>
+          {state === null && <p class="quiet" role="status">Opening your plan…</p>}
+          {state !== null && !state.ok && (
+            <div class="notice" role="alert">
+              <p>{state.error}</p>
+            </div>
+          )}
+        </main>
+      )}
     </div>
   );
 }
 
-function Overview({ started }: { started: Started }) {
-  const { overview, plan } = started;
+function Running({ core, options, started }: { core: CoreAccess; options: StartOptions; started: Started }) {
+  const { store, saving, boot } = started;
+  const storeState = useSubscribed(store, store.getState);
+  const bootState = useSubscribed(boot, boot.get);
+  const plan = storeState.data;
+  // The core holds the store's plan; ask it again whenever the plan changes.
+  const overview = useMemo(() => core.call('overview', { today: overviewDay(plan, options.today) }), [core, plan, options.today]);
+
   return (
     <>
-      <ScoreSummary reading={overview.plan} />
-      <section aria-labelledby="scorecards-title">
-        <h2 id="scorecards-title" class="eyebrow">My four scorecards</h2>
-        <ul class="scorecards">
-          {overview.scorecards.map((card) => (
-            <li key={card.id}>
-              <ScorecardTile card={card} />
-            </li>
-          ))}
-        </ul>
-      </section>
-      <SavePlanButton plan={plan} />
+      <Notices boot={bootState} plan={plan} routeName={storeState.route.name} store={store} saving={saving} />
+      <main class="page" id="main">
+        <h1>How am I doing</h1>
+        {overview.ok ? (
+          <>
+            <ScoreSummary reading={overview.value.plan} />
+            <section aria-labelledby="scorecards-title">
+              <h2 id="scorecards-title" class="eyebrow">My four scorecards</h2>
+              <ul class="scorecards">
+                {overview.value.scorecards.map((card) => (
+                  <li key={card.id}>
+                    <ScorecardTile card={card} />
+                  </li>
+                ))}
+              </ul>
+            </section>
+            <SavePlanButton plan={plan} />
+          </>
+        ) : (
+          <div class="notice" role="alert">
+            <p>Lumaro could not score the plan. {overview.error}</p>
+          </div>
+        )}
+      </main>
+      <Toasts toasts={storeState.toasts} />
+      {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
     </>
   );
 }

@@ -39,6 +39,7 @@ export const sampleOverview: Overview = {
 export function readyCore(plan: Plan, overview: Overview = sampleOverview): FakeCore {
   return fakeCore({
     setToday: { ok: true, value: null },
+    checkPlan: { ok: true, value: null },
     migratePlan: { ok: true, value: { plan, changed: false } },
     openPlan: { ok: true, value: { changed: false } },
     overview: { ok: true, value: overview },

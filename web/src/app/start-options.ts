@@ -1,8 +1,8 @@
 // Start-up options a host may set on the window before the page runs
-// (tests and the shell use them to pin the day).
+// (tests and the shell use them to pin the day, start empty or reach the store).
 import type { DateKey } from '../core/protocol';
 
-export type StartOptions = { today?: DateKey };
+export type StartOptions = { today?: DateKey; fresh?: true; expose?: true };
 
 declare global {
   interface Window {
@@ -15,6 +15,10 @@ const dateKeyShape = /^\d{4}-\d{2}-\d{2}$/;
 /** Reads `window.__LUMARO__`; anything malformed is ignored rather than trusted. */
 export function readStartOptions(source: unknown): StartOptions {
   if (typeof source !== 'object' || source === null) return {};
-  const today = (source as { today?: unknown }).today;
-  return typeof today === 'string' && dateKeyShape.test(today) ? { today } : {};
+  const { today, fresh, expose } = source as { today?: unknown; fresh?: unknown; expose?: unknown };
+  return {
+    ...(typeof today === 'string' && dateKeyShape.test(today) ? { today } : {}),
+    ...(fresh === true ? { fresh } : {}),
+    ...(expose === true ? { expose } : {}),
+  };
 }

@@ -1,40 +1,69 @@
-// What the page does before it draws: start the core, pin the day, open the
-// plan and ask for the overview. Every step's failure comes back as a sentence.
-import type { ArgsOf, CommandName, Overview, Plan, Result, ValueOf } from '../core/protocol';
-import fixturePlan from './fixture-plan.json';
+// What the page does before it draws: start the core, pin the day, put the
+// example plan into the store, then the plan start-up decides on, with saving
+// following the store from then on. Every failure comes back as a sentence.
+import type { ArgsOf, CommandName, Result, ValueOf } from '../core/protocol';
+import { saveFile } from '../platform/save-file';
+import { createBootState, type BootStateBox } from '../storage/boot-state';
+import { examplePlan } from '../storage/example-plan';
+import { createInterimStore, type InterimStore } from '../storage/interim-store';
+import { browserStorage, type KeyStorage } from '../storage/local-store';
+import { createSaving, type Saving } from '../storage/saving';
+import { savingPort } from '../storage/saving-port';
+import { installSaving, openFirstPlan } from '../storage/start-up';
 import type { StartOptions } from './start-options';
+
+export { fixtureToday } from '../storage/example-plan';
 
 export type CoreAccess = {
   load(): Promise<Result<null>>;
   call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>>;
 };
 
-export type Started = { plan: Plan; overview: Overview };
+export type PageStore = InterimStore;
 
-/** The plan bundled with the page has check-ins up to this day. */
-export const fixtureToday = '2026-12-15';
+export type Started = { store: PageStore; saving: Saving; boot: BootStateBox };
+
+export type StartEnv = { win: Window; storage: KeyStorage };
 
 export async function startPage(
   core: CoreAccess,
   options: StartOptions,
-  bundled: unknown = fixturePlan,
+  env: StartEnv = { win: window, storage: browserStorage() },
 ): Promise<Result<Started>> {
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
 
-  const today = core.call('setToday', { today: options.today ?? fixtureToday });
-  if (!today.ok) return fail('Lumaro could not set the day', today.error);
+  if (options.today) {
+    const today = core.call('setToday', { today: options.today });
+    if (!today.ok) return fail('Lumaro could not set the day', today.error);
+  }
 
-  const migrated = core.call('migratePlan', { plan: bundled });
-  if (!migrated.ok) return fail('Lumaro could not read the plan', migrated.error);
-
-  const opened = core.call('openPlan', { plan: migrated.value.plan });
+  const example = examplePlan(core, options.today);
+  if (!example.ok) return fail('Lumaro could not read the example plan', example.error);
+  const opened = core.call('openPlan', { plan: example.value });
   if (!opened.ok) return fail('Lumaro could not open the plan', opened.error);
 
-  const overview = core.call('overview', {});
-  if (!overview.ok) return fail('Lumaro could not score the plan', overview.error);
+  const store = createInterimStore(core, example.value, { name: options.fresh ? 'start' : 'home' });
+  // Tests and the shell reach the store here; nothing of the page reads it.
+  if (options.expose) (env.win as unknown as { __LUMARO_STORE__?: unknown }).__LUMARO_STORE__ = store;
 
-  return { ok: true, value: { plan: migrated.value.plan, overview: overview.value } };
+  const boot = createBootState();
+  const port = savingPort(core, store);
+  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile });
+  installSaving(saving, port, env.win);
+  openFirstPlan({
+    core,
+    storage: env.storage,
+    saving,
+    example: example.value,
+    fresh: options.fresh === true,
+    emptyPlan: () => {
+      const empty = core.call('emptyPlan', { now: Date.now() });
+      return empty.ok ? empty.value : null;
+    },
+    doc: env.win.document,
+  });
+  return { ok: true, value: { store, saving, boot } };
 }
 
 function fail(what: string, why: string): Result<never> {

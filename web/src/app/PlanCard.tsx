@@ -1,0 +1,34 @@
+// One plan in the choice dialog: whose it is, how much is in it, when it last
+// changed, a way to keep a copy, and the button that chooses it.
+import type { Plan } from '../core/protocol';
+import { planCardFacts } from '../storage/decisions';
+
+type Props = {
+  label: string;
+  plan: Plan;
+  choose: string;
+  onChoose: () => void;
+  onSave: () => void;
+};
+
+export function PlanCard({ label, plan, choose, onChoose, onSave }: Props) {
+  const facts = planCardFacts(plan);
+  return (
+    <section class="plan-card" aria-label={label}>
+      <div class="plan-card__body">
+        <small class="plan-card__label">{label}</small>
+        <p class="plan-card__title">{facts.title}</p>
+        <p class="plan-card__counts">{facts.counts}</p>
+        <p class="plan-card__date">{facts.lastChanged}</p>
+        {!facts.empty && (
+          <button type="button" class="button button--quiet" onClick={onSave}>
+            Save this one as a file
+          </button>
+        )}
+      </div>
+      <button type="button" class="button plan-card__choose" onClick={onChoose}>
+        {choose}
+      </button>
+    </section>
+  );
+}

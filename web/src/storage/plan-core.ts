@@ -1,0 +1,24 @@
+// The core as local saving uses it: checking and migrating plans from outside.
+import type { ArgsOf, CommandName, Plan, Result, ValueOf } from '../core/protocol';
+
+export type CoreCall = {
+  call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>>;
+};
+
+/** A plan from outside the store, checked and brought up to date; else the check's sentence. */
+export function readPlan(core: CoreCall, value: unknown): Result<Plan> {
+  const problem = core.call('checkPlan', { plan: value });
+  if (!problem.ok) return problem;
+  if (problem.value !== null) return { ok: false, error: problem.value };
+  const migrated = core.call('migratePlan', { plan: value });
+  return migrated.ok ? { ok: true, value: migrated.value.plan } : migrated;
+}
+
+/** JSON text as a value, or none when it is not JSON. */
+export function parseJson(text: string): { value: unknown } | null {
+  try {
+    return { value: JSON.parse(text) };
+  } catch {
+    return null;
+  }
+}

@@ -1,0 +1,14 @@
+// What local saving needs from the plan store, and no more.
+import type { Plan } from '../core/protocol';
+
+export type StoreState = { data: Plan; route?: { name: string; id?: string } };
+
+export type SavingStore = {
+  getState(): StoreState;
+  subscribe(listener: (state: StoreState, old: StoreState) => void): () => void;
+  /** Sets the plan as it is: no stamp. Start-up and adopting use it. */
+  putData(plan: Plan): void;
+  startFresh(): void;
+  navigate(name: string): void;
+  toast(text: string, tone?: 'plain' | 'good'): void;
+};
