@@ -22,9 +22,9 @@ export function swallowsClick(times: ClickGuardTimes, clickCount: number, now: n
   );
 }
 
+/** The store, or anything that tells of route changes the same way. */
 type RouteSource = {
-  getRoute(): Route;
-  onRouteChange(listener: (route: Route, previous: Route) => void): () => void;
+  subscribe(listener: (state: { route: Route }, previous: { route: Route }) => void): () => void;
 };
 
 /**
@@ -37,8 +37,8 @@ export function installClickGuard(
   now: () => number = () => performance.now(),
 ): () => void {
   let times: ClickGuardTimes = freshGuardTimes;
-  const stopRoutes = routes.onRouteChange((route, previous) => {
-    if (!sameRoute(route, previous)) times = { ...times, routeChangedAt: now() };
+  const stopRoutes = routes.subscribe((state, previous) => {
+    if (!sameRoute(state.route, previous.route)) times = { ...times, routeChangedAt: now() };
   });
   const onClick = (event: MouseEvent) => {
     const at = now();

@@ -32,8 +32,9 @@ export function firstRoute(hash: string, fresh: boolean): Route {
   return parseRoute(hash) ?? { name: fresh ? 'start' : 'home' };
 }
 
+/** The store, or anything that holds a route the same way. */
 type RouteHolder = {
-  getRoute(): Route;
+  getState(): { route: Route };
   /** Shows the route and closes open dialogs, without a history entry. */
   showRoute(route: Route): void;
 };
@@ -51,7 +52,7 @@ export function followHistory(target: Window, store: RouteHolder): () => void {
   const onChange = () => {
     const route = parseRoute(target.location.hash);
     // An unreadable hash leaves the current page in place.
-    if (!route || sameRoute(route, store.getRoute())) return;
+    if (!route || sameRoute(route, store.getState().route)) return;
     store.showRoute(route);
     scrollToTop(target);
   };

@@ -5,7 +5,7 @@
 // sentence, since a caller outside the page has no other way to hear of it.
 import type { Result } from '../core/protocol';
 import type { PlanStore } from './plan-store';
-import { planOperationNames } from './plan-operations';
+import { planOperationNames, type ParamsOf, type PlanOperationName, type ResultOf } from './plan-operations';
 
 declare global {
   interface Window {
@@ -23,8 +23,9 @@ const pageOperations = [
   'dismissToast',
 ] as const;
 
-export type ExposedStore = Pick<PlanStore, 'getState' | 'subscribe' | (typeof pageOperations)[number]> &
-  Record<string, (...args: never[]) => unknown>;
+export type ExposedStore = Pick<PlanStore, 'getState' | 'subscribe' | (typeof pageOperations)[number]> & {
+  [N in PlanOperationName]: (...args: ParamsOf<N>) => ResultOf<N> | undefined;
+};
 
 export function exposedStore(store: PlanStore): ExposedStore {
   const exposed: Record<string, (...args: never[]) => unknown> = {
@@ -37,7 +38,7 @@ export function exposedStore(store: PlanStore): ExposedStore {
   for (const name of planOperationNames) {
     exposed[name] = (...args: never[]) => valueOrThrow((store[name] as (...a: never[]) => Result<unknown>)(...args));
   }
-  return exposed as ExposedStore;
+  return exposed as unknown as ExposedStore;
 }
 
 export function exposeStore(store: PlanStore, target: Window): void {

@@ -258,10 +258,10 @@ describe('the exposed store', () => {
       removeGoal: () => ({ ok: false, error: 'No plan is open.' }),
     });
     const exposed = exposedStore(createPlanStore(core, plan()));
-    expect(exposed.checkIn!('m1', 4, undefined, 'tired')).toBeUndefined();
+    expect(exposed.checkIn('m1', 4, undefined, 'tired')).toBeUndefined();
     expect(calls[0]?.args).toEqual({ measureId: 'm1', value: 4, note: 'tired' });
-    expect(exposed.addList!('Books')).toBe(goal);
-    expect(() => exposed.removeGoal!('g1')).toThrow('No plan is open.');
+    expect(exposed.addList('Books')).toBe(goal);
+    expect(() => exposed.removeGoal('g1')).toThrow('No plan is open.');
     expect(exposed.getState().data.updatedAt).toBe(3);
     exposed.openCheckIn();
     expect(exposed.getState().checkInFor).toBe('all');
