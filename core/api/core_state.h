@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "plan/ids.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
 
@@ -11,19 +12,24 @@ namespace lumaro {
 
 // A plan with the score index built from it once, so that views cost a
 // lookup rather than a rebuild. The index points into `plan`, so an OpenPlan
-// never moves: it lives behind a pointer and is replaced whole.
+// never moves: it lives behind a pointer. The store changes `plan` in place
+// and calls `reindex` whenever goals, measures or check-ins changed.
 struct OpenPlan {
   explicit OpenPlan(Plan opened);
   OpenPlan(const OpenPlan&) = delete;
   OpenPlan& operator=(const OpenPlan&) = delete;
 
-  const Plan plan;
-  const ScoreIndex index;
+  void reindex();
+
+  Plan plan;
+  ScoreIndex index;
 };
 
 struct CoreState {
-  std::unique_ptr<const OpenPlan> open;  // checked and migrated
-  std::optional<DateKey> fixedToday;     // set by the start-up option `today`
+  std::unique_ptr<OpenPlan> open;     // checked and migrated
+  std::optional<DateKey> fixedToday;  // set by the start-up option `today`
+  Mulberry32 random = seededRandom(1);  // new ids; seeded by `seedIds` for repeatable runs
+  std::optional<Time> fixedNow;       // set by `setClock`, else the handle's clock
 };
 
 }  // namespace lumaro

@@ -43,11 +43,16 @@ CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Ti
   Read<PlanArg> read = planArg(args);
   if (!read.value) return CommandResult::error(read.problem);
   PlanArg& arg = *read.value;
-  state.open = std::make_unique<const OpenPlan>(std::move(arg.plan));
+  state.open = std::make_unique<OpenPlan>(std::move(arg.plan));
   JsonWriter out;
   out.startObject();
   out.key("changed");
   out.boolean(arg.changed);
+  // The page already holds the plan it sent; only a migrated one is news.
+  if (arg.changed) {
+    out.key("plan");
+    writePlan(state.open->plan, out);
+  }
   out.endObject();
   return CommandResult::value(out.take());
 }

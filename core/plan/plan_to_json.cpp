@@ -1,5 +1,6 @@
 #include "plan/names.h"
 #include "plan/plan_json.h"
+#include "plan/record_json.h"
 
 namespace lumaro {
 namespace {
@@ -322,32 +323,53 @@ void putRecords(JsonWriter& out, std::string_view k, const std::vector<Record>& 
 
 }  // namespace
 
-void writePlan(const Plan& p, JsonWriter& out) {
-  out.startObject();
-  putNumber(out, "schema", p.schema);
-  putNumber(out, "updatedAt", p.updatedAt);
-  out.key("profile");
-  write(out, p.profile);
-  out.key("settings");
-  write(out, p.settings);
-  putRecords(out, "goals", p.goals);
-  putRecords(out, "measures", p.measures);
-  putRecords(out, "checkIns", p.checkIns);
-  putRecords(out, "actions", p.actions);
-  putRecords(out, "meDos", p.meDos);
-  putRecords(out, "journal", p.journal);
-  putRecords(out, "lists", p.lists);
-  putRecords(out, "motivation", p.motivation);
-  putRecords(out, "proposals", p.proposals);
-  putRecords(out, "points", p.points);
-  putAnswers(out, "reflection", p.reflection);
-  if (p.goalLines) putTextMap(out, "goalLines", *p.goalLines);
-  putNumbers(out, "assessment", p.assessment);
-  putNumbers(out, "style", p.style);
-  putNumbers(out, "personality", p.personality);
-  putTexts(out, "reviewsDone", p.reviewsDone);
-  putBool(out, "isSample", p.isSample);
-  if (p.scorecards) {
+#define LUMARO_RECORD_WRITER(Type) \
+  void writeRecord(JsonWriter& out, const Type& record) { write(out, record); }
+LUMARO_RECORD_WRITER(Profile)
+LUMARO_RECORD_WRITER(Settings)
+LUMARO_RECORD_WRITER(Goal)
+LUMARO_RECORD_WRITER(Measure)
+LUMARO_RECORD_WRITER(CheckIn)
+LUMARO_RECORD_WRITER(MeAction)
+LUMARO_RECORD_WRITER(MeDo)
+LUMARO_RECORD_WRITER(JournalEntry)
+LUMARO_RECORD_WRITER(PlanList)
+LUMARO_RECORD_WRITER(Keepsake)
+LUMARO_RECORD_WRITER(Proposal)
+LUMARO_RECORD_WRITER(PointsEntry)
+LUMARO_RECORD_WRITER(ScorecardOverride)
+#undef LUMARO_RECORD_WRITER
+
+bool writePlanField(JsonWriter& out, const Plan& p, std::string_view name) {
+  if (name == "schema") putNumber(out, "schema", p.schema);
+  else if (name == "updatedAt") putNumber(out, "updatedAt", p.updatedAt);
+  else if (name == "profile") {
+    out.key("profile");
+    write(out, p.profile);
+  } else if (name == "settings") {
+    out.key("settings");
+    write(out, p.settings);
+  } else if (name == "goals") putRecords(out, "goals", p.goals);
+  else if (name == "measures") putRecords(out, "measures", p.measures);
+  else if (name == "checkIns") putRecords(out, "checkIns", p.checkIns);
+  else if (name == "actions") putRecords(out, "actions", p.actions);
+  else if (name == "meDos") putRecords(out, "meDos", p.meDos);
+  else if (name == "journal") putRecords(out, "journal", p.journal);
+  else if (name == "lists") putRecords(out, "lists", p.lists);
+  else if (name == "motivation") putRecords(out, "motivation", p.motivation);
+  else if (name == "proposals") putRecords(out, "proposals", p.proposals);
+  else if (name == "points") putRecords(out, "points", p.points);
+  else if (name == "reflection") putAnswers(out, "reflection", p.reflection);
+  else if (name == "goalLines") {
+    if (!p.goalLines) return false;
+    putTextMap(out, "goalLines", *p.goalLines);
+  } else if (name == "assessment") putNumbers(out, "assessment", p.assessment);
+  else if (name == "style") putNumbers(out, "style", p.style);
+  else if (name == "personality") putNumbers(out, "personality", p.personality);
+  else if (name == "reviewsDone") putTexts(out, "reviewsDone", p.reviewsDone);
+  else if (name == "isSample") putBool(out, "isSample", p.isSample);
+  else if (name == "scorecards") {
+    if (!p.scorecards) return false;
     out.key("scorecards");
     out.startObject();
     for (const auto& [id, setup] : *p.scorecards) {
@@ -355,7 +377,21 @@ void writePlan(const Plan& p, JsonWriter& out) {
       write(out, setup);
     }
     out.endObject();
+  } else {
+    for (const auto& [k, json] : p.extra)
+      if (k == name) {
+        out.key(k);
+        out.raw(jsonOrNull(json));
+        return true;
+      }
+    return false;
   }
+  return true;
+}
+
+void writePlan(const Plan& p, JsonWriter& out) {
+  out.startObject();
+  for (std::string_view name : kPlanFields) writePlanField(out, p, name);
   putExtra(out, p.extra);
   out.endObject();
 }

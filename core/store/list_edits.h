@@ -1,0 +1,50 @@
+// Edits of the plan's lists that note themselves in a ListChange.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "store/plan_change.h"
+
+namespace lumaro {
+
+template <typename Record>
+Record* findById(std::vector<Record>& list, const std::string& id) {
+  for (Record& record : list)
+    if (record.id == id) return &record;
+  return nullptr;
+}
+
+template <typename Record>
+const Record* findById(const std::vector<Record>& list, const std::string& id) {
+  for (const Record& record : list)
+    if (record.id == id) return &record;
+  return nullptr;
+}
+
+template <typename Record>
+Record& append(std::vector<Record>& list, Record record, ListChange& change) {
+  change.markPut(record.id);
+  list.push_back(std::move(record));
+  return list.back();
+}
+
+// Puts the records at the front, keeping their order.
+template <typename Record>
+void prepend(std::vector<Record>& list, std::vector<Record> records, ListChange& change) {
+  for (const Record& record : records) change.markPut(record.id);
+  list.insert(list.begin(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+}
+
+// Removes every record the test holds for, keeping the order of the rest.
+template <typename Record, typename Test>
+std::size_t removeWhere(std::vector<Record>& list, Test test, ListChange& change) {
+  auto kept = std::stable_partition(list.begin(), list.end(), [&](const Record& r) { return !test(r); });
+  std::size_t removed = static_cast<std::size_t>(list.end() - kept);
+  for (auto it = kept; it != list.end(); ++it) change.markRemoved(it->id);
+  list.erase(kept, list.end());
+  return removed;
+}
+
+}  // namespace lumaro

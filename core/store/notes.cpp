@@ -1,0 +1,63 @@
+#include "store/notes.h"
+
+#include "store/list_edits.h"
+#include "store/store_text.h"
+
+namespace lumaro {
+
+JournalEntry addJournal(Plan& plan, const JournalInput& input, StoreContext& context, PlanChange& change) {
+  JournalEntry entry;
+  entry.id = newId(context, "j");
+  entry.date = input.date.value_or(context.today);
+  entry.text = trimmed(input.text);
+  entry.goalId = input.goalId;
+  entry.link = input.link;
+  entry.mood = input.mood;
+  entry.createdAt = context.now;
+  prepend(plan.journal, {entry}, change.journal);
+  return entry;
+}
+
+void putJournal(Plan& plan, JournalEntry entry, StoreContext& context, PlanChange& change) {
+  JournalEntry* found = findById(plan.journal, entry.id);
+  if (!found) return;
+  entry.editedAt = context.now;
+  *found = std::move(entry);
+  change.journal.markPut(found->id);
+}
+
+void removeJournal(Plan& plan, const std::string& entryId, PlanChange& change) {
+  removeWhere(plan.journal, [&](const JournalEntry& j) { return j.id == entryId; }, change.journal);
+}
+
+PlanList addList(Plan& plan, const std::string& name, StoreContext& context, PlanChange& change) {
+  PlanList list;
+  list.id = newId(context, "l");
+  list.name = trimmed(name);
+  if (list.name.empty()) list.name = "New list";
+  list.createdAt = context.now;
+  return append(plan.lists, std::move(list), change.lists);
+}
+
+void putList(Plan& plan, const PlanList& list, PlanChange& change) {
+  if (PlanList* found = findById(plan.lists, list.id)) {
+    *found = list;
+    change.lists.markPut(list.id);
+  }
+}
+
+void removeList(Plan& plan, const std::string& listId, PlanChange& change) {
+  removeWhere(plan.lists, [&](const PlanList& l) { return l.id == listId; }, change.lists);
+}
+
+Keepsake addMotivation(Plan& plan, const KeepsakeInput& input, StoreContext& context, PlanChange& change) {
+  Keepsake keepsake{newId(context, "mo"), input.kind, trimmed(input.text), input.link, context.now, {}};
+  prepend(plan.motivation, {keepsake}, change.motivation);
+  return keepsake;
+}
+
+void removeMotivation(Plan& plan, const std::string& keepsakeId, PlanChange& change) {
+  removeWhere(plan.motivation, [&](const Keepsake& k) { return k.id == keepsakeId; }, change.motivation);
+}
+
+}  // namespace lumaro

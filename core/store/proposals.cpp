@@ -1,0 +1,158 @@
+#include "store/proposals.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "plan/canonical_json.h"
+#include "plan/json_object.h"
+#include "store/changes.h"
+#include "store/list_edits.h"
+
+namespace lumaro {
+namespace {
+
+rapidjson::Document parseChange(const std::string& text) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str(), text.size());
+  return doc;
+}
+
+bool opensAPage(const ProposalOption& option) {
+  rapidjson::Document change = parseChange(option.change);
+  const rapidjson::Value* type = field(change, "type");
+  return type && type->IsString() && textOf(*type) == "open";
+}
+
+}  // namespace
+
+std::string_view nameOf(Decision decision) {
+  switch (decision) {
+    case Decision::none: return "none";
+    case Decision::dismissed: return "dismissed";
+    case Decision::stale: return "stale";
+    case Decision::approved: return "approved";
+  }
+  return "none";
+}
+
+void raiseProposals(Plan& plan, std::vector<Proposal> raised, PlanChange& change) {
+  std::unordered_set<std::string> keys;
+  for (const Proposal& p : plan.proposals) keys.insert(p.key);
+  std::vector<Proposal> fresh;
+  // A key repeated within the raised list is taken once, so no key is ever held twice.
+  for (Proposal& p : raised)
+    if (keys.insert(p.key).second) fresh.push_back(std::move(p));
+  if (!fresh.empty()) prepend(plan.proposals, std::move(fresh), change.proposals);
+}
+
+Decision decideProposal(Plan& plan, const std::string& proposalId, const std::optional<std::string>& optionId,
+                        StoreContext& context, PlanChange& change) {
+  const Proposal* found = findById(plan.proposals, proposalId);
+  if (!found || found->state != ProposalState::waiting) return Decision::none;
+  std::optional<ProposalOption> option;
+  if (optionId)
+    for (const ProposalOption& o : found->options)
+      if (o.id == *optionId) option = o;
+  bool tookEffect = false;
+  if (option) {
+    rapidjson::Document doc = parseChange(option->change);
+    tookEffect = applyChange(plan, doc, context, change);
+  }
+  // The change may have added to the proposals' neighbours: look the proposal up again.
+  Proposal* proposal = findById(plan.proposals, proposalId);
+  if (!proposal) return Decision::none;
+  proposal->state = tookEffect ? ProposalState::approved : ProposalState::dismissed;
+  proposal->decidedAt = context.now;
+  if (tookEffect) proposal->chosenOptionId = option->id;
+  else proposal->chosenOptionId.reset();
+  change.proposals.markPut(proposalId);
+  if (!option) return Decision::dismissed;
+  return tookEffect ? Decision::approved : Decision::stale;
+}
+
+void settleProposal(Plan& plan, const std::string& proposalId, double added, double of, StoreContext& context,
+                    PlanChange& change) {
+  if (!(added >= 1 && of >= added)) return;
+  Proposal* proposal = findById(plan.proposals, proposalId);
+  if (!proposal) return;
+  if (proposal->state == ProposalState::waiting) {
+    proposal->state = ProposalState::approved;
+    proposal->decidedAt = context.now;
+    if (!proposal->options.empty()) proposal->chosenOptionId = proposal->options.front().id;
+    if (added < of) proposal->partial = ProposalSteps{added, of, {}};
+    else proposal->partial.reset();
+  } else if (proposal->state == ProposalState::approved && proposal->partial) {
+    const double count = proposal->partial->added + added;
+    if (count >= proposal->partial->of) proposal->partial.reset();
+    else proposal->partial->added = count;
+  } else {
+    return;
+  }
+  change.proposals.markPut(proposalId);
+}
+
+void approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change) {
+  std::vector<std::string> waiting;
+  for (const Proposal& p : plan.proposals)
+    if (p.state == ProposalState::waiting) waiting.push_back(p.id);
+  for (const std::string& id : waiting) {
+    const Proposal* proposal = findById(plan.proposals, id);
+    if (!proposal || proposal->options.empty() || opensAPage(proposal->options.front())) continue;
+    const std::string optionId = proposal->options.front().id;
+    decideProposal(plan, id, optionId, context, change);
+  }
+}
+
+void dropWaitingProposalsOf(Plan& plan, const std::string& goalId, PlanChange& change) {
+  removeWhere(
+      plan.proposals,
+      [&](const Proposal& p) { return p.state == ProposalState::waiting && p.goalId == goalId; },
+      change.proposals);
+}
+
+void pruneProposalsOfGoal(Plan& plan, const std::string& goalId, PlanChange& change) {
+  removeWhere(plan.proposals, [&](const Proposal& p) { return p.goalId == goalId; }, change.proposals);
+  std::vector<std::string> emptied;
+  for (Proposal& p : plan.proposals) {
+    if (p.state != ProposalState::waiting) continue;
+    bool pruned = false;
+    bool leftEmpty = false;
+    for (ProposalOption& option : p.options) {
+      rapidjson::Document doc = parseChange(option.change);
+      if (!pruneGoalChanges(doc, goalId, doc.GetAllocator())) continue;
+      option.change = canonicalJson(doc);
+      pruned = true;
+      leftEmpty = leftEmpty || isEmptyBatch(doc);
+    }
+    if (leftEmpty) emptied.push_back(p.id);
+    else if (pruned) change.proposals.markPut(p.id);
+  }
+  removeWhere(
+      plan.proposals,
+      [&](const Proposal& p) { return std::find(emptied.begin(), emptied.end(), p.id) != emptied.end(); },
+      change.proposals);
+}
+
+void pruneProposalsOfMeasure(Plan& plan, const std::string& measureId, PlanChange& change) {
+  std::vector<std::string> emptied;
+  for (Proposal& p : plan.proposals) {
+    if (p.state != ProposalState::waiting) continue;
+    const std::size_t before = p.options.size();
+    p.options.erase(std::remove_if(p.options.begin(), p.options.end(),
+                                   [&](const ProposalOption& o) {
+                                     return setsTargetOf(parseChange(o.change), measureId);
+                                   }),
+                    p.options.end());
+    if (p.options.size() == before) continue;
+    if (p.options.empty()) emptied.push_back(p.id);
+    else change.proposals.markPut(p.id);
+  }
+  removeWhere(
+      plan.proposals,
+      [&](const Proposal& p) { return std::find(emptied.begin(), emptied.end(), p.id) != emptied.end(); },
+      change.proposals);
+}
+
+}  // namespace lumaro
