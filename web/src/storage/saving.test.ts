@@ -1,0 +1,184 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { Plan, Result } from '../core/protocol';
+import { createBootState } from './boot-state';
+import { createInterimStore } from './interim-store';
+import { planKey, setAsideKey } from './keys';
+import type { KeyStorage } from './local-store';
+import type { CoreCall } from './plan-core';
+import { createSaving, saveDelayMs } from './saving';
+import { savingPort } from './saving-port';
+import { installSaving, openFirstPlan } from './start-up';
+import { blankPlan, realPlan, sample } from './test-plans';
+
+const core = {
+  call(command: string, args: { plan?: unknown; now?: number }): Result<unknown> {
+    const plan = args.plan as { schema?: unknown } | undefined;
+    const problem = typeof plan === 'object' && plan?.schema === 1 ? null : 'This plan was made by a different version of Lumaro.';
+    if (command === 'checkPlan') return { ok: true, value: problem };
+    if (command === 'migratePlan') return problem ? { ok: false, error: problem } : { ok: true, value: { plan, changed: false } };
+    if (command === 'openPlan') return { ok: true, value: { changed: false } };
+    if (command === 'emptyPlan') return { ok: true, value: blankPlan(args.now ?? 0) };
+    return { ok: false, error: `No answer for ${command}.` };
+  },
+} as CoreCall;
+
+/** Storage in memory that records writes and can be made to refuse them. */
+function memoryStorage(initial: Record<string, string> = {}) {
+  const items = new Map(Object.entries(initial));
+  const writes: string[] = [];
+  let refuse = false;
+  const storage: KeyStorage = {
+    read: (key) => items.get(key) ?? null,
+    write(key, text) {
+      if (refuse) return { ok: false, error: 'The quota has been exceeded.' };
+      items.set(key, text);
+      writes.push(key);
+      return { ok: true, value: null };
+    },
+    remove(key) {
+      items.delete(key);
+      return { ok: true, value: null };
+    },
+  };
+  return {
+    storage,
+    items,
+    writes,
+    refuseWrites: (on: boolean) => (refuse = on),
+    storedPlan: () => JSON.parse(items.get(planKey) ?? 'null') as Plan | null,
+  };
+}
+
+function start(initial: Record<string, string> = {}, memory = memoryStorage(initial)) {
+  const store = createInterimStore(core, sample());
+  const boot = createBootState();
+  const port = savingPort(core, store);
+  const saving = createSaving({ core, store: port, storage: memory.storage, boot, saveFile: async () => 'saved' });
+  const stop = installSaving(saving, port, window);
+  openFirstPlan({ core, storage: memory.storage, saving, example: sample(), fresh: false, emptyPlan: () => blankPlan(Date.now()), doc: document });
+  stopping.push(stop);
+  return { ...memory, store, boot, saving };
+}
+
+const stopping: (() => void)[] = [];
+const stored = (plan: Plan) => ({ [planKey]: JSON.stringify(plan) });
+
+beforeEach(() => vi.useFakeTimers({ now: 1_000_000 }));
+afterEach(() => {
+  stopping.splice(0).forEach((stop) => stop());
+  vi.useRealTimers();
+});
+
+describe('writing after changes', () => {
+  it('writes once, 250 ms after the last change', () => {
+    const page = start(stored(realPlan(100)));
+    page.store.setProfile({ name: 'Ad' });
+    vi.advanceTimersByTime(200);
+    page.store.setProfile({ name: 'Ada L' });
+    vi.advanceTimersByTime(saveDelayMs - 1);
+    expect(page.writes).toEqual([]);
+
+    vi.advanceTimersByTime(1);
+    expect(page.writes).toEqual([planKey]);
+    expect(page.storedPlan()?.profile.name).toBe('Ada L');
+  });
+
+  it('writes at once when the page is hidden, and not again when the timer fires', () => {
+    const page = start(stored(realPlan(100)));
+    page.store.setProfile({ name: 'Grace' });
+    window.dispatchEvent(new Event('pagehide'));
+    expect(page.storedPlan()?.profile.name).toBe('Grace');
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.writes).toEqual([planKey]);
+  });
+
+  it('keeps a plan that could not be written and writes it with the next change', () => {
+    const page = start(stored(realPlan(100)));
+    page.refuseWrites(true);
+    page.store.setProfile({ name: 'Grace' });
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.boot.get().localOk).toBe(false);
+    expect(page.store.getState().data.profile.name).toBe('Grace');
+
+    page.refuseWrites(false);
+    page.store.setProfile({ mission: 'Write it down' });
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.boot.get().localOk).toBe(true);
+    expect(page.storedPlan()?.profile).toMatchObject({ name: 'Grace', mission: 'Write it down' });
+  });
+
+  it('never writes the example plan', () => {
+    const page = start();
+    page.store.setProfile({ name: 'Jordan Two' });
+    vi.advanceTimersByTime(saveDelayMs);
+    window.dispatchEvent(new Event('pagehide'));
+    expect(page.writes).toEqual([]);
+  });
+});
+
+describe('a new plan beside a saved one', () => {
+  it('is not written while blank, and asks before it replaces the saved plan', () => {
+    const page = start(stored(realPlan(100)));
+    page.store.startFresh();
+    vi.advanceTimersByTime(saveDelayMs * 4);
+    window.dispatchEvent(new Event('pagehide'));
+    expect(page.writes).toEqual([]);
+    expect(page.boot.get().choice?.reason).toBe('startNew');
+  });
+
+  it('"Go back to my saved plan" restores it and shows Home', async () => {
+    const page = start(stored(realPlan(100)));
+    page.store.startFresh();
+    page.store.navigate('start');
+    page.boot.get().choice?.pick('other');
+    await Promise.resolve();
+    expect(page.store.getState().data.profile.name).toBe('Ada');
+    expect(page.store.getState().route.name).toBe('home');
+    expect(page.boot.get().choice).toBeNull();
+  });
+
+  it('"Start a new plan" replaces it once the new plan has something in it', async () => {
+    const page = start(stored(realPlan(100)));
+    page.store.startFresh();
+    page.boot.get().choice?.pick('here');
+    await Promise.resolve();
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.storedPlan()?.profile.name).toBe('Ada');
+
+    page.store.setProfile({ name: 'Bea' });
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.storedPlan()?.profile.name).toBe('Bea');
+    expect(page.boot.get().choice).toBeNull();
+  });
+
+  it('starting over puts an empty plan in storage at once', () => {
+    const page = start(stored(realPlan(100)));
+    expect(page.boot.get().hasSavedPlan).toBe(true);
+    page.saving.startOver();
+    expect(page.storedPlan()?.profile.name).toBe('');
+    expect(page.boot.get()).toMatchObject({ hasSavedPlan: false, choice: null });
+  });
+});
+
+describe('a stored plan that cannot be read', () => {
+  it.each([
+    ['text that is not JSON', '{"schema": 1, '],
+    ['a plan of another version', JSON.stringify({ ...realPlan(100), schema: 2 })],
+  ])('%s is set aside untouched', (_, text) => {
+    const page = start({ [planKey]: text });
+    expect(page.items.get(setAsideKey)).toBe(text);
+    expect(page.items.has(planKey)).toBe(false);
+    expect(page.boot.get().setAside).toBe(true);
+    expect(page.saving.readSetAside()).toBe(text);
+    expect(page.store.getState().data.isSample).toBe(true);
+  });
+
+  it('stays where it was when it cannot be copied aside, and can still be saved', () => {
+    const memory = memoryStorage({ [planKey]: 'not json' });
+    memory.refuseWrites(true);
+    const page = start({}, memory);
+    expect(page.boot.get().setAside).toBe(true);
+    expect(page.items.get(planKey)).toBe('not json');
+    expect(page.saving.readSetAside()).toBe('not json');
+  });
+});
