@@ -5,7 +5,8 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './static-server.mjs';
-import { tests } from './overview.test.mjs';
+import { tests as overviewTests } from './overview.test.mjs';
+import { tests as routesTests } from './routes.test.mjs';
 
 const dist = fileURLToPath(new URL('../dist/', import.meta.url));
 const chromiumPath = process.env.LUMARO_CHROMIUM ?? '/usr/bin/chromium';
@@ -17,6 +18,7 @@ if (!existsSync(join(dist, 'index.html'))) {
   process.exit(1);
 }
 
+const tests = [...overviewTests, ...routesTests];
 const only = process.argv[2];
 const chosen = only ? tests.filter((t) => t.name.includes(only)) : tests;
 const server = await serve(dist);
