@@ -4,6 +4,7 @@
 
 #include "api/commands.h"
 #include "plan/json_object.h"
+#include "plan/json_parse.h"
 #include "plan/json_writer.h"
 
 namespace lumaro {
@@ -24,9 +25,7 @@ std::string errorAnswer(std::string_view sentence) {
 
 std::string handle(CoreState& state, std::string_view request, Time nowMs) {
   rapidjson::Document doc;
-  // Iterative, so deeply nested text cannot exhaust the stack.
-  doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(request.data(), request.size());
-  if (doc.HasParseError() || !doc.IsObject()) return errorAnswer("The request is not a JSON record.");
+  if (!parseJson(doc, request) || !doc.IsObject()) return errorAnswer("The request is not a JSON record.");
   const rapidjson::Value* command = field(doc, "command");
   if (!command || !command->IsString())
     return errorAnswer("The request names no command.");

@@ -1,0 +1,75 @@
+#include "plan/json_parse.h"
+
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+namespace lumaro {
+namespace {
+
+using rapidjson::SizeType;
+
+// RapidJSON 1.1 reads a number whose digits are all zero but which has a
+// fraction or an exponent ("0e-100", or "0." and more than 22 zeros) as
+// garbage: its exact path normalises a zero significand. Such a number is
+// zero; every other number goes through RapidJSON's own exact reading.
+bool isZeroWithFractionOrExponent(std::string_view number) {
+  bool fraction = false;
+  for (char c : number) {
+    if (c == 'e' || c == 'E') return true;  // every digit before it was zero
+    if (c == '.') fraction = true;
+    else if (c >= '1' && c <= '9') return false;
+  }
+  return fraction;
+}
+
+// Passes every event to the document, but receives numbers as text so that
+// the zero case above never reaches RapidJSON's conversion.
+class ExactNumbers {
+ public:
+  explicit ExactNumbers(rapidjson::Document& doc) : doc_(doc) {}
+
+  bool RawNumber(const char* text, SizeType length, bool) {
+    if (isZeroWithFractionOrExponent({text, length})) return doc_.Double(text[0] == '-' ? -0.0 : 0.0);
+    rapidjson::MemoryStream in(text, length);
+    return !numbers_.Parse<rapidjson::kParseFullPrecisionFlag>(in, doc_).IsError();
+  }
+
+  bool Null() { return doc_.Null(); }
+  bool Bool(bool b) { return doc_.Bool(b); }
+  bool Int(int i) { return doc_.Int(i); }
+  bool Uint(unsigned i) { return doc_.Uint(i); }
+  bool Int64(int64_t i) { return doc_.Int64(i); }
+  bool Uint64(uint64_t i) { return doc_.Uint64(i); }
+  bool Double(double d) { return doc_.Double(d); }
+  bool String(const char* s, SizeType n, bool copy) { return doc_.String(s, n, copy); }
+  bool StartObject() { return doc_.StartObject(); }
+  bool Key(const char* s, SizeType n, bool copy) { return doc_.Key(s, n, copy); }
+  bool EndObject(SizeType members) { return doc_.EndObject(members); }
+  bool StartArray() { return doc_.StartArray(); }
+  bool EndArray(SizeType elements) { return doc_.EndArray(elements); }
+
+ private:
+  rapidjson::Document& doc_;
+  rapidjson::Reader numbers_;  // kept, so its digit buffer is reused
+};
+
+}  // namespace
+
+bool parseJson(rapidjson::Document& doc, std::string_view text) {
+  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag |
+                              rapidjson::kParseNumbersAsStringsFlag;
+  bool parsed = false;
+  auto read = [&](rapidjson::Document& into) {
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);
+    ExactNumbers events(into);
+    rapidjson::Reader reader;
+    parsed = !reader.Parse<kFlags>(in, events).IsError();
+    return parsed;
+  };
+  doc.SetNull();
+  doc.Populate(read);
+  return parsed;
+}
+
+}  // namespace lumaro
