@@ -1,7 +1,347 @@
+// The words the page shows about progress, asked of the core so that the same
+// thing reads the same on every page.
+#include <algorithm>
+
+#include "api/command_args.h"
 #include "api/command_groups.h"
+#include "content/measure_kinds.h"
+#include "content/vocabulary.h"
+#include "plan/json_object.h"
+#include "plan/json_writer.h"
+#include "plan/names.h"
+#include "scoring/scoring.h"
+#include "wording/dates.h"
+#include "wording/due.h"
+#include "wording/measure_words.h"
+#include "wording/numbers.h"
+#include "wording/pace.h"
+#include "wording/score_words.h"
 
 namespace lumaro {
+namespace {
 
-std::span<const Command> wordingCommands() { return {}; }
+constexpr const char* kNoPlan = "No plan is open.";
+
+void member(JsonWriter& out, std::string_view name, std::string_view text) {
+  out.key(name);
+  out.string(text);
+}
+
+template <typename Number>
+void optionalNumber(JsonWriter& out, std::string_view name, const std::optional<Number>& value) {
+  out.key(name);
+  if (value) out.number(static_cast<double>(*value));
+  else out.null();
+}
+
+// ------------------------------------------------------------ vocabulary
+
+CommandResult vocabularyCommand(CoreState&, const rapidjson::Value&, Time) {
+  JsonWriter out;
+  out.startObject();
+  out.key("terms");
+  out.startArray();
+  for (const VocabularyTerm& term : vocabulary()) {
+    out.startObject();
+    member(out, "key", term.key);
+    member(out, "everyday", term.everyday);
+    member(out, "business", term.business);
+    member(out, "explain", term.explain);
+    member(out, "example", term.example);
+    out.endObject();
+  }
+  out.endArray();
+  out.key("kinds");
+  out.startArray();
+  for (const MeasureKindInfo& kind : measureKinds()) {
+    out.startObject();
+    member(out, "kind", nameOf(kind.kind));
+    member(out, "name", kind.name);
+    member(out, "prompt", kind.prompt);
+    member(out, "hint", kind.hint);
+    out.key("draft");
+    out.startObject();
+    member(out, "unit", kind.draft.unit);
+    member(out, "period", nameOf(kind.draft.period));
+    member(out, "target", kind.draft.target);
+    member(out, "start", kind.draft.start);
+    out.endObject();
+    out.endObject();
+  }
+  out.endArray();
+  out.key("rhythms");
+  out.startArray();
+  for (const RhythmInfo& rhythm : rhythms()) {
+    out.startObject();
+    member(out, "rhythm", nameOf(rhythm.rhythm));
+    member(out, "label", rhythm.label);
+    out.endObject();
+  }
+  out.endArray();
+  out.key("periods");
+  out.startArray();
+  for (const EvaluatePeriod& period : evaluatePeriods()) {
+    out.startObject();
+    out.key("weeks");
+    out.number(period.weeks);
+    member(out, "label", period.label);
+    out.endObject();
+  }
+  out.endArray();
+  out.key("ratings");
+  out.startArray();
+  for (int level = 1; level <= 5; ++level) out.string(ratingWord(level));
+  out.endArray();
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+// ------------------------------------------------------------ the open plan
+
+const Goal* findGoal(const Plan& plan, std::string_view id) {
+  for (const Goal& goal : plan.goals)
+    if (goal.id == id) return &goal;
+  return nullptr;
+}
+
+const Measure* findMeasure(const Plan& plan, std::string_view id) {
+  for (const Measure& measure : plan.measures)
+    if (measure.id == id) return &measure;
+  return nullptr;
+}
+
+Read<std::string> idArg(const rapidjson::Value& args, const char* name) {
+  const rapidjson::Value* found = field(args, name);
+  if (!found || !found->IsString())
+    return Read<std::string>::fail(std::string("The argument ") + name + " must be text.");
+  return Read<std::string>(std::string(textOf(*found)));
+}
+
+// A score with its face and words.
+void writeReading(JsonWriter& out, const ScoreView& view) {
+  out.startObject();
+  member(out, "face", faceName(faceFor(view.score)));
+  member(out, "word", faceWord(view));
+  member(out, "scoreText", scoreText(view.score));
+  member(out, "sentence", viewSentence(view));
+  out.key("provisional");
+  out.boolean(view.provisional);
+  out.endObject();
+}
+
+void writeDate(JsonWriter& out, const DateKey& key, const DateKey& ref) {
+  out.startObject();
+  member(out, "key", key);
+  member(out, "short", shortDate(key));
+  member(out, "long", longDate(key));
+  member(out, "weekday", weekdayName(key));
+  member(out, "relative", relativeDay(key, ref));
+  member(out, "week", weekLabel(weekOf(key)));
+  out.endObject();
+}
+
+// The last value entered on the latest check-in day on or before `ref`.
+struct Latest {
+  DateKey date;
+  double value = 0;
+};
+std::optional<Latest> latestCheckIn(const ScoreIndex& index, const Measure& measure,
+                                    const DateKey& ref) {
+  const MeasureDays* days = checkInDaysOf(index, measure.id);
+  if (!days) return std::nullopt;
+  const auto after = std::upper_bound(days->dates.begin(), days->dates.end(), ref);
+  if (after == days->dates.begin()) return std::nullopt;
+  const std::size_t day = static_cast<std::size_t>(after - days->dates.begin()) - 1;
+  const std::span<const double> values = valuesOfDay(*days, day);
+  if (values.empty()) return std::nullopt;
+  return Latest{days->dates[day], values.back()};
+}
+
+void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& measure,
+                       const Goal& goal, const DateKey& ref) {
+  const MeasureView view = measureView(index, measure, goal, ref);
+  out.startObject();
+  member(out, "measureId", measure.id);
+  member(out, "goalId", measure.goalId);
+  member(out, "kind", nameOf(measure.kind));
+  member(out, "target", measurePhrase(measure, goal.endDate));
+  out.key("due");
+  out.boolean(checkInDue(index, measure, goal, ref));
+  const std::optional<Latest> latest = latestCheckIn(index, measure, ref);
+  out.key("latest");
+  if (latest) {
+    out.startObject();
+    member(out, "date", latest->date);
+    member(out, "day", relativeDay(latest->date, ref));
+    out.key("value");
+    out.number(latest->value);
+    out.endObject();
+  } else {
+    out.null();
+  }
+  member(out, "latestText",
+         readingText(measure, latest ? std::optional<double>(latest->value) : std::nullopt));
+  member(out, "weekStatus", weekStatusText(measure, view.soFarResult));
+  out.key("reading");
+  writeReading(out, view);
+  out.endObject();
+}
+
+void writePace(JsonWriter& out, const Pace& pace) {
+  out.startObject();
+  member(out, "status", nameOf(pace.status));
+  optionalNumber(out, "days", pace.days);
+  optionalNumber(out, "progress", pace.progress);
+  out.key("daysLeft");
+  out.number(pace.daysLeft);
+  out.key("totalDays");
+  out.number(pace.totalDays);
+  out.key("elapsed");
+  out.number(pace.elapsed);
+  if (pace.firstWeek) {
+    out.key("firstWeek");
+    out.boolean(*pace.firstWeek);
+  }
+  out.endObject();
+}
+
+CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.open) return CommandResult::error(kNoPlan);
+  Read<std::string> id = idArg(args, "goalId");
+  if (!id.value) return CommandResult::error(id.problem);
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const Plan& plan = state.open->plan;
+  const ScoreIndex& index = state.open->index;
+  const Goal* goal = findGoal(plan, *id.value);
+  if (!goal) return CommandResult::error("The plan has no goal with the id " + *id.value + ".");
+  const DateKey& ref = *today.value;
+
+  const Pace pace = goalPace(index, *goal, ref);
+  const bool ended = ref > goal->endDate;
+  JsonWriter out;
+  out.startObject();
+  member(out, "goalId", goal->id);
+  member(out, "today", ref);
+  out.key("pace");
+  writePace(out, pace);
+  member(out, "paceText", paceText(pace));
+  out.key("ended");
+  out.boolean(ended);
+  member(out, "daysLeftText", daysLeftText(pace.daysLeft, ended));
+  out.key("startDate");
+  writeDate(out, goal->startDate, ref);
+  out.key("endDate");
+  writeDate(out, goal->endDate, ref);
+  member(out, "rhythm", rhythmLabel(goal->rhythm));
+  out.key("reading");
+  writeReading(out, goalView(index, *goal, ref));
+  out.key("measures");
+  out.startArray();
+  for (const Measure* measure : measuresOf(index, goal->id))
+    writeMeasureWords(out, index, *measure, *goal, ref);
+  out.endArray();
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+CommandResult measureWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.open) return CommandResult::error(kNoPlan);
+  Read<std::string> id = idArg(args, "measureId");
+  if (!id.value) return CommandResult::error(id.problem);
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const Plan& plan = state.open->plan;
+  const Measure* measure = findMeasure(plan, *id.value);
+  if (!measure)
+    return CommandResult::error("The plan has no measure with the id " + *id.value + ".");
+  const Goal* goal = findGoal(plan, measure->goalId);
+  if (!goal) return CommandResult::error("The measure " + measure->id + " belongs to no goal.");
+  JsonWriter out;
+  writeMeasureWords(out, state.open->index, *measure, *goal, *today.value);
+  return CommandResult::value(out.take());
+}
+
+CommandResult dueCheckInsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.open) return CommandResult::error(kNoPlan);
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const Plan& plan = state.open->plan;
+  const ScoreIndex& index = state.open->index;
+  const DateKey& ref = *today.value;
+  JsonWriter out;
+  out.startObject();
+  out.key("today");
+  writeDate(out, ref, ref);
+  out.key("measures");
+  out.startArray();
+  for (const Measure& measure : plan.measures) {
+    const Goal* goal = findGoal(plan, measure.goalId);
+    if (goal && checkInDue(index, measure, *goal, ref))
+      writeMeasureWords(out, index, measure, *goal, ref);
+  }
+  out.endArray();
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+CommandResult toDoForMeCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.open) return CommandResult::error(kNoPlan);
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const Plan& plan = state.open->plan;
+  const DateKey& ref = *today.value;
+  const std::vector<RankedMeDo> ranked =
+      rankMeDos(plan.meDos, behindGoalIds(state.open->index, ref), ref);
+  JsonWriter out;
+  out.startArray();
+  for (const RankedMeDo& entry : ranked) {
+    out.startObject();
+    member(out, "meDoId", entry.meDo->id);
+    out.key("urgency");
+    out.number(entry.urgency);
+    out.key("reason");
+    if (entry.reason) out.string(nameOf(*entry.reason));
+    else out.null();
+    out.key("reasonLabel");
+    if (entry.reason) out.string(dueReasonLabel(*entry.reason));
+    else out.null();
+    out.key("due");
+    if (entry.meDo->due) writeDate(out, *entry.meDo->due, ref);
+    else out.null();
+    out.endObject();
+  }
+  out.endArray();
+  return CommandResult::value(out.take());
+}
+
+CommandResult dateWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const rapidjson::Value* dates = field(args, "dates");
+  if (!dates || !dates->IsArray())
+    return CommandResult::error("The argument dates must be a list of dates written as YYYY-MM-DD.");
+  for (const rapidjson::Value& date : dates->GetArray())
+    if (!date.IsString() || !isDateKey(textOf(date)))
+      return CommandResult::error(
+          "The argument dates must be a list of dates written as YYYY-MM-DD.");
+  JsonWriter out;
+  out.startArray();
+  for (const rapidjson::Value& date : dates->GetArray())
+    writeDate(out, DateKey(textOf(date)), *today.value);
+  out.endArray();
+  return CommandResult::value(out.take());
+}
+
+}  // namespace
+
+std::span<const Command> wordingCommands() {
+  static constexpr Command kCommands[] = {
+      {"vocabulary", vocabularyCommand},   {"goalWords", goalWordsCommand},
+      {"measureWords", measureWordsCommand}, {"dueCheckIns", dueCheckInsCommand},
+      {"toDoForMe", toDoForMeCommand},     {"dateWords", dateWordsCommand},
+  };
+  return kCommands;
+}
 
 }  // namespace lumaro
