@@ -1,0 +1,74 @@
+// @vitest-environment node
+// The store against the real core: after every operation the page's patched
+// copy must equal the plan the core holds, or pages would draw a plan that
+// is not the one being saved.
+import { describe, expect, it } from 'vitest';
+import fixturePlan from '../app/fixture-plan.json';
+import { readAnswer } from '../core/core';
+import { coreBuilt, startNodeCore } from '../core/node-core';
+import type { Plan } from '../core/protocol';
+import type { CoreModule } from '../core/wasm-module';
+import { createPlanStore, type PlanStore, type StoreCore } from './plan-store';
+
+function coreOf(module: CoreModule): StoreCore {
+  return { call: (command, args) => readAnswer(command, module.handle(JSON.stringify({ command, args }))) };
+}
+
+function corePlan(core: StoreCore): Plan {
+  const held = core.call('plan', {});
+  if (!held.ok) throw new Error(held.error);
+  return held.value as Plan;
+}
+
+const draft = {
+  scorecardId: 'money',
+  alsoIn: ['money', 'better'],
+  area: 'Saving',
+  name: ' Save for a bike ',
+  want: 'A bike by spring',
+  why: 'To ride to work',
+  weeks: 12,
+  rhythm: 'weekly',
+  measures: [{ kind: 'howMuch', role: 'get', label: 'Saved', unit: 'dollars', period: 'week', target: 50 }],
+  firstAction: 'Open a savings pot',
+};
+
+type Step = [string, (store: PlanStore) => { ok: boolean }];
+
+const steps: Step[] = [
+  ['checkIn', (s) => s.checkIn('m1fix01', 3, '2026-12-14', 'felt fine')],
+  ['addJournal at the front', (s) => s.addJournal({ text: ' first note ' })],
+  ['addJournal again', (s) => s.addJournal({ text: 'second note', mood: 4 })],
+  ['addMotivation', (s) => s.addMotivation({ kind: 'quote', text: 'Keep going' })],
+  ['addGoalFromDraft', (s) => s.addGoalFromDraft(draft as never)],
+  ['reorderGoals', (s) => s.reorderGoals('healthy', ['g2fix02', 'g1fix01'])],
+  ['setScorecard', (s) => s.setScorecard('healthy', { name: 'Body and mind' })],
+  ['addMeDo', (s) => s.addMeDo({ item: 'Call the bank', priority: 12 })],
+  ['toggleMeDo', (s) => s.toggleMeDo(s.getState().data.meDos[0]!.id)],
+  ['removeCheckIn', (s) => s.removeCheckIn(s.getState().data.checkIns.at(-1)!.id)],
+  ['setGoalHelps', (s) => s.setGoalHelps('g1fix01', ['g3fix03', 'g1fix01', 'nope'])],
+  ['removeGoal', (s) => s.removeGoal('g3fix03')],
+  ['setScorecard back', (s) => s.setScorecard('healthy', { name: 'Healthy Me' })],
+  ['an unknown id', (s) => s.removeMeasure('m-none')],
+  ['startFresh', (s) => s.startFresh()],
+];
+
+describe.skipIf(!coreBuilt())('the store on the real core', () => {
+  it('keeps the page copy equal to the core plan after every operation', async (context) => {
+    const started = await startNodeCore();
+    if (!started.ok) throw new Error(started.error);
+    const core = coreOf(started.value);
+    if (!core.call('openPlan', { plan: fixturePlan }).ok || !core.call('plan', {}).ok) {
+      context.skip('this build of the core has no store commands yet');
+    }
+    const store = createPlanStore(core, corePlan(core));
+
+    for (const [name, step] of steps) {
+      const before = store.getState().data;
+      expect(step(store), name).toMatchObject({ ok: true });
+      const after = store.getState().data;
+      expect(after, name).toEqual(corePlan(core));
+      if (name === 'checkIn') expect(after.goals, 'goals untouched by a check-in').toBe(before.goals);
+    }
+  });
+});
