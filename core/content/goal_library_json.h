@@ -1,0 +1,18 @@
+// The goal library as the page reads it.
+#pragma once
+
+#include "content/goal_library.h"
+#include "plan/json_writer.h"
+
+namespace lumaro {
+
+// A library goal with every field: id, scorecard, area, texts, length,
+// rhythm, ways to know, first step and tags.
+void writeLibraryGoal(JsonWriter& out, const LibraryGoal& goal);
+
+// The library goal as the goal draft the goal builder saves: its ways to
+// know copied and `libraryId` set to its id, so the new goal remembers where
+// it came from.
+void writeLibraryDraft(JsonWriter& out, const LibraryGoal& goal);
+
+}  // namespace lumaro
