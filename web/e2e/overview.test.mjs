@@ -119,6 +119,8 @@ export const tests = [
     name: 'saving from the keyboard downloads lumaro-plan.json',
     async run({ context, url }) {
       const { page } = await open(context, url);
+      // The example plan's notice above the page comes first.
+      await page.keyboard.press('Tab');
       await page.keyboard.press('Tab');
       assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Save a copy of this plan');
 

@@ -7,6 +7,8 @@ import { chromium } from 'playwright-core';
 import { serve } from './static-server.mjs';
 import { tests as overviewTests } from './overview.test.mjs';
 import { tests as routesTests } from './routes.test.mjs';
+import { tests as keepingTests } from './keeping.test.mjs';
+import { tests as choicesTests } from './choices.test.mjs';
 
 const dist = fileURLToPath(new URL('../dist/', import.meta.url));
 const chromiumPath = process.env.LUMARO_CHROMIUM ?? '/usr/bin/chromium';
@@ -18,7 +20,7 @@ if (!existsSync(join(dist, 'index.html'))) {
   process.exit(1);
 }
 
-const tests = [...overviewTests, ...routesTests];
+const tests = [...overviewTests, ...routesTests, ...keepingTests, ...choicesTests];
 const only = process.argv[2];
 const chosen = only ? tests.filter((t) => t.name.includes(only)) : tests;
 const server = await serve(dist);

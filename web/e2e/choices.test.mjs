@@ -1,0 +1,129 @@
+// Two windows on one storage, a new plan beside a saved one, and a page that
+// came with a plan of its own.
+import assert from 'node:assert/strict';
+import { change, hide, open, planKey, seedKey, shown, storage, store, storedPlan, until, userPlan } from './keeping-helpers.mjs';
+
+const dialog = (page, title) => page.getByRole('alertdialog', { name: title });
+
+export const tests = [
+  {
+    name: 'a second window adopts a newer plan and keeps its own unsaved one',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      // One clock for both windows, stopped once both are open: each step below happens at a known time.
+      const start = Date.now();
+      await context.clock.install({ time: start });
+      const first = await open(context, url);
+      const second = await open(context, url);
+      await context.clock.pauseAt(start + 60_000);
+      await first.evaluate(() => {
+        window.__heard = 0;
+        window.addEventListener('storage', () => (window.__heard += 1));
+      });
+      const heard = (n) => until(() => first.evaluate((n) => window.__heard >= n, n), 'the first window hears the write');
+
+      await change(second, { name: 'Written in the second' });
+      await context.clock.runFor(250);
+      await heard(1);
+      assert.equal((await shown(first)).profile.name, 'Written in the second', 'a window without unsaved changes adopts');
+
+      await change(second, { mission: 'An older change' });
+      await context.clock.runFor(10);
+      await change(first, { name: 'Unsaved in the first' });
+      await context.clock.runFor(240);
+      await heard(2);
+      assert.equal((await storedPlan(first)).profile.mission, 'An older change');
+      assert.equal((await shown(first)).profile.name, 'Unsaved in the first', 'an older plan does not replace unsaved changes');
+
+      await context.clock.runFor(10);
+      assert.equal((await storedPlan(second)).profile.name, 'Unsaved in the first', 'the first window writes its own');
+      await until(async () => (await shown(second)).profile.name === 'Unsaved in the first', 'the second window adopts');
+    },
+  },
+  {
+    name: 'a new plan beside a saved one asks, and going back restores the saved plan',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const page = await open(context, url);
+      await page.evaluate(() => window.__LUMARO_STORE__.startFresh());
+      const asked = dialog(page, 'You already have a saved plan');
+      await asked.waitFor();
+      assert.match(await asked.textContent(), /My saved plan.*Sam Rivera.*A new plan.*Nothing in it yet/);
+      await hide(page);
+      assert.equal((await storedPlan(page)).profile.name, 'Sam Rivera', 'the blank plan is not written');
+
+      await asked.getByRole('button', { name: 'Go back to my saved plan' }).click();
+      await asked.waitFor({ state: 'detached' });
+      const state = await page.evaluate(() => window.__LUMARO_STORE__.getState());
+      assert.equal(state.data.profile.name, 'Sam Rivera');
+      assert.equal(state.route.name, 'home');
+    },
+  },
+  {
+    name: 'starting a new plan replaces the saved one once it has something in it',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const page = await open(context, url);
+      await page.evaluate(() => window.__LUMARO_STORE__.startFresh());
+      await dialog(page, 'You already have a saved plan').getByRole('button', { name: 'Start a new plan' }).click();
+      await hide(page);
+      assert.equal((await storedPlan(page)).profile.name, 'Sam Rivera', 'still blank, still not written');
+
+      await change(page, { name: 'A fresh start' });
+      await hide(page);
+      assert.equal((await storedPlan(page)).profile.name, 'A fresh start');
+    },
+  },
+  {
+    name: 'a page that carries a plan opens with it when nothing is stored',
+    async run({ context, url }) {
+      const embedded = userPlan({ name: 'From the file', lineage: 1790000000000 });
+      const page = await open(context, url, { embedded });
+      assert.equal((await shown(page)).profile.name, 'From the file');
+      const kept = await storage(page);
+      assert.equal(JSON.parse(kept[planKey]).profile.name, 'From the file');
+      assert.equal(kept[seedKey], `1790000000000.${embedded.updatedAt}`);
+      assert.equal(await dialog(page, 'This file came with a plan').count(), 0);
+    },
+  },
+  {
+    name: 'a page that carries another plan asks; keeping this browser\'s plan is not asked again',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const embedded = userPlan({ name: 'From the file', lineage: 1790000000000 });
+      let page = await open(context, url, { embedded });
+      const asked = dialog(page, 'This file came with a plan');
+      await asked.waitFor();
+      assert.match(await asked.textContent(), /The downloaded plan.*From the file.*Already in this browser.*Sam Rivera/);
+      await asked.getByRole('button', { name: 'Keep the plan in this browser' }).click();
+      await asked.waitFor({ state: 'detached' });
+      assert.equal((await storedPlan(page)).profile.name, 'Sam Rivera');
+      await page.close();
+
+      page = await open(context, url, { embedded });
+      assert.equal(await dialog(page, 'This file came with a plan').count(), 0);
+      assert.equal((await shown(page)).profile.name, 'Sam Rivera');
+    },
+  },
+  {
+    name: 'using the downloaded plan puts it in place of the stored one',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const embedded = userPlan({ name: 'From the file', lineage: 1790000000000 });
+      const page = await open(context, url, { embedded });
+      await dialog(page, 'This file came with a plan').getByRole('button', { name: 'Use the downloaded plan' }).click();
+      assert.equal((await shown(page)).profile.name, 'From the file');
+      assert.equal((await storedPlan(page)).profile.name, 'From the file');
+    },
+  },
+  {
+    name: 'a page that carries an older version of the stored plan opens the stored one without asking',
+    async run({ context, url }) {
+      const mine = userPlan();
+      await store(context, url, { [planKey]: JSON.stringify(mine) });
+      const page = await open(context, url, { embedded: { ...mine, updatedAt: mine.updatedAt - 1000, profile: { ...mine.profile, name: 'Old me' } } });
+      assert.equal(await dialog(page, 'This file came with a plan').count(), 0);
+      assert.equal((await shown(page)).profile.name, 'Sam Rivera');
+    },
+  },
+];
