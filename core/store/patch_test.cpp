@@ -140,6 +140,12 @@ TEST(Patch, EveryOperationsPatchGivesTheCoresPlan) {
     // Compared as values: the order of the plan's fields carries no meaning.
     EXPECT_TRUE(page == parse(core.plan())) << operation << "\n  page: " << canonicalJson(page)
                                             << "\n  core: " << core.plan();
+    // The open plan's score index follows every change: its scores are those
+    // of the same plan read afresh.
+    const std::string today = R"("today":"2026-01-20")";
+    EXPECT_EQ(canonicalJson(core.ask(R"({"command":"scores","args":{)" + today + "}}")),
+              canonicalJson(core.ask(R"({"command":"scores","args":{"plan":)" + core.plan() + "," + today + "}}")))
+        << operation;
   }
 }
 
