@@ -8,26 +8,18 @@
 
 #include "fuzz_check.h"
 #include "plan/canonical_json.h"
+#include "plan/json_parse.h"
 
 using namespace lumaro;
 
-namespace {
-
-// As the core reads plans and requests: every number to the double
-// JSON.parse gives, and nesting kept off the call stack.
-constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rapidjson::Document doc;
-  doc.Parse<kFlags>(reinterpret_cast<const char*>(data), size);
-  if (doc.HasParseError()) return 0;
+  // As the core reads plans and requests.
+  if (!parseJson(doc, {reinterpret_cast<const char*>(data), size})) return 0;
 
   const std::string once = canonicalJson(doc);
   rapidjson::Document again;
-  again.Parse<kFlags>(once.data(), once.size());
-  if (again.HasParseError()) fuzz::fail("canonical JSON must parse", once);
+  if (!parseJson(again, once)) fuzz::fail("canonical JSON must parse", once);
   const std::string twice = canonicalJson(again);
   fuzz::expect(twice == once, "canonical JSON must be a fixed point", once + "\n---\n" + twice);
   return 0;

@@ -22,6 +22,37 @@ bool isZeroWithFractionOrExponent(std::string_view number) {
   return fraction;
 }
 
+// Whether a number is 1e309 or more in size, past the largest double.
+// RapidJSON 1.1 reads some of these past the end of its table of powers of
+// ten (many digits before a large exponent) and returns garbage rather than
+// refusing them as it refuses "1e400".
+bool isTooLarge(std::string_view number) {
+  long digitsBefore = 0;  // significant digits before the point
+  bool significant = false;
+  bool afterPoint = false;
+  long exponent = 0;
+  bool negativeExponent = false;
+  std::size_t i = 0;
+  for (; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == 'e' || c == 'E') break;
+    if (c == '.') afterPoint = true;
+    else if (c >= '0' && c <= '9') {
+      if (c != '0') significant = true;
+      if (!afterPoint && significant) ++digitsBefore;
+      else if (afterPoint && !significant) --digitsBefore;  // a zero right after the point
+    }
+  }
+  if (!significant) return false;
+  for (++i; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '-') negativeExponent = true;
+    else if (c >= '0' && c <= '9' && exponent < 100000) exponent = exponent * 10 + (c - '0');
+  }
+  // The number is at least 10 to the power of (digitsBefore - 1 + exponent).
+  return digitsBefore - 1 + (negativeExponent ? -exponent : exponent) >= 309;
+}
+
 // Passes every event to the document, but receives numbers as text so that
 // the zero case above never reaches RapidJSON's conversion.
 class ExactNumbers {
@@ -30,6 +61,7 @@ class ExactNumbers {
 
   bool RawNumber(const char* text, SizeType length, bool) {
     if (isZeroWithFractionOrExponent({text, length})) return doc_.Double(text[0] == '-' ? -0.0 : 0.0);
+    if (isTooLarge({text, length})) return false;
     rapidjson::MemoryStream in(text, length);
     return !numbers_.Parse<rapidjson::kParseFullPrecisionFlag>(in, doc_).IsError();
   }

@@ -38,10 +38,16 @@ TEST(ParseJson, ReadsEveryOtherNumberExactly) {
   EXPECT_EQ(numberOf("-42"), -42.0);
   EXPECT_EQ(numberOf("0.30000000000000004"), 0.1 + 0.2);
   EXPECT_EQ(numberOf("100e-2"), 1.0);
+  EXPECT_EQ(numberOf("0.0001e308"), 1e304);
+  EXPECT_EQ(numberOf("17976931348623157e292"), 1.7976931348623157e308);
+  EXPECT_EQ(numberOf("1e-400"), 0.0);
 }
 
 TEST(ParseJson, RefusesWhatIsNotJsonAndLeavesNull) {
-  for (const char* text : {"", "[1,", "{\"a\" 1}", "1e400", "01", "[1] 2", "nul"}) {
+  // Past the largest double: JSON.parse would give Infinity, which no plan holds.
+  const std::string manyDigits = "6" + std::string(66, '0') + "1e308";
+  for (const std::string text : {"", "[1,", "{\"a\" 1}", "1e400", "01", "[1] 2", "nul", "1e309", "-10e308",
+                                 "0.1e310", manyDigits.c_str()}) {
     rapidjson::Document doc;
     EXPECT_FALSE(parseJson(doc, text)) << text;
     EXPECT_TRUE(doc.IsNull()) << text;
