@@ -28,7 +28,7 @@ std::string measurePhrase(const Measure& m, const std::optional<DateKey>& endDat
       return formatAmount(m.target, m.unit) + " per " + period;
     case MeasureKind::stayUnder: {
       if (m.target > 0) return "No more than " + formatAmount(m.target, m.unit) + " per " + period;
-      const std::string_view unit = trimmed(m.unit);
+      const std::string_view unit = trimmedUnit(m.unit);
       return "No " + std::string(unit.empty() ? "more" : unit) + " at all";
     }
     case MeasureKind::moveNumber:

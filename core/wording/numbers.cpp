@@ -67,7 +67,7 @@ std::string singular(std::string_view unit) {
 
 }  // namespace
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmedUnit(std::string_view text) {
   const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && space(text.front())) text.remove_prefix(1);
   while (!text.empty() && space(text.back())) text.remove_suffix(1);
@@ -98,13 +98,13 @@ std::string formatNumber(double n) {
 }
 
 bool isMoneyUnit(std::string_view unit) {
-  unit = trimmed(unit);
+  unit = trimmedUnit(unit);
   return sameLetters(unit, "dollar") || sameLetters(unit, "dollars") || sameLetters(unit, "usd") ||
          unit == "$";
 }
 
 std::string unitFor(double n, std::string_view unit) {
-  unit = trimmed(unit);
+  unit = trimmedUnit(unit);
   if (n != 1 || unit.size() < 3) return std::string(unit);
   return singular(unit);
 }

@@ -35,6 +35,6 @@ std::string_view ratingWord(int level);
 std::string_view feelingWord(double value);
 
 // The unit without the white space around it.
-std::string_view trimmed(std::string_view text);
+std::string_view trimmedUnit(std::string_view text);
 
 }  // namespace lumaro
