@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the core's and the
 # shell's native tests and the desktop window test (CTest), the page's tests and
-# the WebAssembly contract (Vitest), and the page in Chromium (end to end).
+# the WebAssembly contract (Vitest), the page in Chromium (end to end), and a
+# bounded fuzzing run of everything in the core that reads outside text.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native=${LUMARO_BUILD:-$root/build/native}
@@ -16,4 +17,6 @@ echo "== the page in Chromium"
 (cd "$root/web" && npm run --silent e2e) || status=1
 echo "== native tests (CTest)"
 ctest --test-dir "$native" --output-on-failure -j2 || status=1
+echo "== fuzzing the core's readers (bounded)"
+bash "$root/scripts/fuzz.sh" "${LUMARO_FUZZ_SECONDS:-20}" || status=1
 exit $status
