@@ -14,7 +14,7 @@ std::optional<MeAction> addAction(Plan& plan, const std::string& goalId, const A
   MeAction action;
   action.id = newId(context, "a");
   action.goalId = goalId;
-  action.text = trimmed(input.text);
+  action.text = trimmedText(input.text);
   action.kind = input.kind;
   if (input.kind == ActionKind::habit) action.repeat = input.repeat.value_or(Repeat::daily);
   action.dueDate = input.dueDate;

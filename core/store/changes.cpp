@@ -78,9 +78,9 @@ bool applyAddGoal(Plan& plan, const Value& c, StoreContext& context, PlanChange&
 
 bool applyAddMeDo(Plan& plan, const Value& c, StoreContext& context, PlanChange& change) {
   const std::string item = textField(c, "item");
-  const std::string wanted = lowerAscii(trimmed(item));
+  const std::string wanted = lowerAscii(trimmedText(item));
   for (const MeDo& d : plan.meDos)
-    if (!d.done && lowerAscii(trimmed(d.item)) == wanted) return false;
+    if (!d.done && lowerAscii(trimmedText(d.item)) == wanted) return false;
   MeDoInput input;
   input.item = item;
   input.goalId = optionalText(c, "goalId");

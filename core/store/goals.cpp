@@ -49,9 +49,9 @@ Goal addGoalFromDraft(Plan& plan, const GoalDraft& draft, const GoalOptions& opt
   goal.scorecardId = draft.scorecardId;
   goal.alsoIn = otherScorecards(draft.alsoIn, draft.scorecardId);
   goal.area = draft.area;
-  goal.name = trimmed(draft.name);
-  goal.want = trimmed(draft.want);
-  goal.why = trimmed(draft.why);
+  goal.name = trimmedText(draft.name);
+  goal.want = trimmedText(draft.want);
+  goal.why = trimmedText(draft.why);
   goal.startDate = options.startDate.value_or(context.today);
   // The end always lies after the start, also for a length under a day.
   const int days = std::max(1, static_cast<int>(std::trunc(7 * draft.weeks)));

@@ -12,7 +12,7 @@ namespace lumaro {
 MeDo addMeDo(Plan& plan, const MeDoInput& input, StoreContext& context, PlanChange& change) {
   MeDo meDo;
   meDo.id = newId(context, "d");
-  meDo.item = trimmed(input.item);
+  meDo.item = trimmedText(input.item);
   meDo.description = input.description;
   meDo.start = input.start;
   meDo.due = input.due;

@@ -9,7 +9,7 @@ JournalEntry addJournal(Plan& plan, const JournalInput& input, StoreContext& con
   JournalEntry entry;
   entry.id = newId(context, "j");
   entry.date = input.date.value_or(context.today);
-  entry.text = trimmed(input.text);
+  entry.text = trimmedText(input.text);
   entry.goalId = input.goalId;
   entry.link = input.link;
   entry.mood = input.mood;
@@ -33,7 +33,7 @@ void removeJournal(Plan& plan, const std::string& entryId, PlanChange& change) {
 PlanList addList(Plan& plan, const std::string& name, StoreContext& context, PlanChange& change) {
   PlanList list;
   list.id = newId(context, "l");
-  list.name = trimmed(name);
+  list.name = trimmedText(name);
   if (list.name.empty()) list.name = "New list";
   list.createdAt = context.now;
   return append(plan.lists, std::move(list), change.lists);
@@ -51,7 +51,7 @@ void removeList(Plan& plan, const std::string& listId, PlanChange& change) {
 }
 
 Keepsake addMotivation(Plan& plan, const KeepsakeInput& input, StoreContext& context, PlanChange& change) {
-  Keepsake keepsake{newId(context, "mo"), input.kind, trimmed(input.text), input.link, context.now, {}};
+  Keepsake keepsake{newId(context, "mo"), input.kind, trimmedText(input.text), input.link, context.now, {}};
   prepend(plan.motivation, {keepsake}, change.motivation);
   return keepsake;
 }

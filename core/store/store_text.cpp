@@ -4,7 +4,7 @@
 
 namespace lumaro {
 
-std::string trimmed(std::string_view text) { return std::string(trimText(text)); }
+std::string trimmedText(std::string_view text) { return std::string(trimText(text)); }
 
 std::string cutToLength(std::string_view text, std::size_t units) {
   std::size_t used = 0;

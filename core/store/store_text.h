@@ -8,7 +8,7 @@
 namespace lumaro {
 
 // Without the white space JavaScript's trim removes.
-std::string trimmed(std::string_view text);
+std::string trimmedText(std::string_view text);
 
 // At most `units` UTF-16 code units, as JavaScript's slice counts them; a
 // character that would be split in half is left out whole.
