@@ -59,7 +59,7 @@ describe('applyPatch keeps what it does not touch', () => {
     const plan = samplePlan();
     const next = applyPatch(plan, {
       set: { updatedAt: 2 },
-      lists: { goals: { removed: ['gone'], order: ['g1', 'g2', 'g3'] }, measures: { put: [plan.measures[0]] } },
+      lists: { goals: { removed: ['gone'], order: ['g1', 'g2', 'g3'] }, measures: { put: [plan.measures[0]!] } },
     });
     expect(next.goals).toBe(plan.goals);
     expect(next.measures).toBe(plan.measures);
@@ -69,7 +69,7 @@ describe('applyPatch keeps what it does not touch', () => {
 describe('set and unset', () => {
   it('replaces a top-level field whole and removes others', () => {
     const plan = samplePlan();
-    const profile = { name: 'Alex' };
+    const profile = { name: 'Alex' } as Plan['profile'];
     const next = applyPatch(plan, { set: { profile, goalLines: { a: 'b' } }, unset: ['scorecards'] });
     expect(next.profile).toBe(profile);
     expect(next.goalLines).toEqual({ a: 'b' });

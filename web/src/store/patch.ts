@@ -1,15 +1,11 @@
 // Applying the core's answer to a plan operation to the page's copy of the
 // plan. Whatever the patch does not touch keeps its identity, so pages (and
 // memoised score indexes) can tell by identity what changed.
-import type { Plan } from '../core/protocol';
+import type { Patch, Plan } from '../core/protocol';
+
+export type { Patch };
 
 export type ListPatch = { removed?: string[]; put?: unknown[]; order?: string[] };
-
-export type Patch = {
-  set?: Record<string, unknown>;
-  unset?: string[];
-  lists?: Record<string, ListPatch>;
-};
 
 /** Lists whose new records read newest first. */
 const frontLists: ReadonlySet<string> = new Set(['journal', 'motivation', 'proposals']);
@@ -24,7 +20,7 @@ export function applyPatch(plan: Plan, patch: Patch): Plan {
   for (const field of patch.unset ?? []) {
     if (field in (next ?? plan)) delete edit()[field];
   }
-  for (const [name, change] of Object.entries(patch.lists ?? {})) {
+  for (const [name, change] of Object.entries(patch.lists ?? {}) as [string, ListPatch][]) {
     const current = (next ?? plan)[name];
     const before = Array.isArray(current) ? current : [];
     const after = patchList(before, change, frontLists.has(name));

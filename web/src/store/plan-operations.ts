@@ -1,76 +1,64 @@
 // Every operation that changes the plan, with its parameters in the order the
 // pages pass them. The core runs a command of the same name with these
 // parameters as named arguments and answers {patch, result}.
-import type {
-  Change,
-  Goal,
-  GoalDraft,
-  JournalEntry,
-  Keepsake,
-  MeAction,
-  MeDo,
-  Measure,
-  Plan,
-  PlanList,
-  Proposal,
-} from '../core/protocol';
+import type { StoreCommands } from '../core/protocol';
 
-type Op<Params extends unknown[], R = null> = { params: Params; result: R };
+type A<N extends keyof StoreCommands> = StoreCommands[N]['args'];
 
-/** The operation's parameters as the pages pass them, and what it gives back. */
-export type PlanOperations = {
-  setProfile: Op<[fields: Record<string, unknown>]>;
-  setSettings: Op<[fields: Record<string, unknown>]>;
-  setReflection: Op<[key: string, value: string | number]>;
-  setGoalLine: Op<[key: string, text: string]>;
-  setAssessment: Op<[key: string, value: number]>;
-  setStyle: Op<[key: string, value: number]>;
-  setPersonality: Op<[key: string, value: number]>;
-  markScorecardSetUp: Op<[scorecardId: string]>;
-  completeOnboarding: Op<[]>;
-  setScorecard: Op<[scorecardId: string, changes: Record<string, unknown>]>;
-  addGoalFromDraft: Op<[draft: GoalDraft, options?: { state?: Goal['state']; startDate?: string }], Goal>;
-  updateGoal: Op<[goalId: string, fields: Partial<Goal>]>;
-  setGoalState: Op<[goalId: string, state: Goal['state']]>;
-  reorderGoals: Op<[scorecardId: string, ids: string[]]>;
-  setGoalHelps: Op<[goalId: string, ids: string[]]>;
-  setGoalSupports: Op<[goalId: string, link?: Goal['supports'] | null]>;
-  removeGoal: Op<[goalId: string]>;
-  addMeasure: Op<[goalId: string, fields: Record<string, unknown>], Measure>;
-  updateMeasure: Op<[measureId: string, fields: Partial<Measure>]>;
-  removeMeasure: Op<[measureId: string]>;
-  checkIn: Op<[measureId: string, value: number, date?: string, note?: string]>;
-  removeCheckIn: Op<[checkInId: string]>;
-  addAction: Op<[goalId: string, input: Record<string, unknown>], MeAction>;
-  updateAction: Op<[actionId: string, fields: Partial<MeAction>]>;
-  removeAction: Op<[actionId: string]>;
-  toggleActionDone: Op<[actionId: string, date?: string]>;
-  addMeDo: Op<[input: Record<string, unknown>], MeDo>;
-  updateMeDo: Op<[meDoId: string, fields: Partial<MeDo>]>;
-  removeMeDo: Op<[meDoId: string]>;
-  toggleMeDo: Op<[meDoId: string]>;
-  addJournal: Op<[input: Record<string, unknown>], JournalEntry>;
-  updateJournal: Op<[entryId: string, fields: Partial<JournalEntry>]>;
-  removeJournal: Op<[entryId: string]>;
-  addList: Op<[name: string], PlanList>;
-  updateList: Op<[listId: string, fields: Partial<PlanList>]>;
-  removeList: Op<[listId: string]>;
-  addMotivation: Op<[input: Record<string, unknown>], Keepsake>;
-  removeMotivation: Op<[keepsakeId: string]>;
-  raiseProposals: Op<[proposals: Proposal[]]>;
-  applyChange: Op<[change: Change], boolean>;
-  decideProposal: Op<[proposalId: string, optionId?: string], 'none' | 'dismissed' | 'stale' | 'approved'>;
-  settleProposal: Op<[proposalId: string, added: number, of: number]>;
-  approveAllProposals: Op<[]>;
-  completeReview: Op<[weekKey: string]>;
-  addPoints: Op<[reason: string, amount: number]>;
-  replaceAll: Op<[plan: Plan]>;
-  startFresh: Op<[]>;
+/** Each operation's parameters in the order the pages pass them; their types are the core command's. */
+export type PlanOperationParams = {
+  setProfile: [fields: A<'setProfile'>['fields']];
+  setSettings: [fields: A<'setSettings'>['fields']];
+  setReflection: [key: string, value: A<'setReflection'>['value']];
+  setGoalLine: [key: string, text: string];
+  setAssessment: [key: string, value: number];
+  setStyle: [key: string, value: number];
+  setPersonality: [key: string, value: number];
+  markScorecardSetUp: [scorecardId: A<'markScorecardSetUp'>['scorecardId']];
+  completeOnboarding: [];
+  setScorecard: [scorecardId: A<'setScorecard'>['scorecardId'], changes: A<'setScorecard'>['changes']];
+  addGoalFromDraft: [draft: A<'addGoalFromDraft'>['draft'], options?: A<'addGoalFromDraft'>['options']];
+  updateGoal: [goalId: string, fields: A<'updateGoal'>['fields']];
+  setGoalState: [goalId: string, state: A<'setGoalState'>['state']];
+  reorderGoals: [scorecardId: A<'reorderGoals'>['scorecardId'], ids: string[]];
+  setGoalHelps: [goalId: string, ids: string[]];
+  setGoalSupports: [goalId: string, link?: A<'setGoalSupports'>['link']];
+  removeGoal: [goalId: string];
+  addMeasure: [goalId: string, fields: A<'addMeasure'>['fields']];
+  updateMeasure: [measureId: string, fields: A<'updateMeasure'>['fields']];
+  removeMeasure: [measureId: string];
+  checkIn: [measureId: string, value: number, date?: string, note?: string];
+  removeCheckIn: [checkInId: string];
+  addAction: [goalId: string, input: A<'addAction'>['input']];
+  updateAction: [actionId: string, fields: A<'updateAction'>['fields']];
+  removeAction: [actionId: string];
+  toggleActionDone: [actionId: string, date?: string];
+  addMeDo: [input: A<'addMeDo'>['input']];
+  updateMeDo: [meDoId: string, fields: A<'updateMeDo'>['fields']];
+  removeMeDo: [meDoId: string];
+  toggleMeDo: [meDoId: string];
+  addJournal: [input: A<'addJournal'>['input']];
+  updateJournal: [entryId: string, fields: A<'updateJournal'>['fields']];
+  removeJournal: [entryId: string];
+  addList: [name: string];
+  updateList: [listId: string, fields: A<'updateList'>['fields']];
+  removeList: [listId: string];
+  addMotivation: [input: A<'addMotivation'>['input']];
+  removeMotivation: [keepsakeId: string];
+  raiseProposals: [proposals: A<'raiseProposals'>['proposals']];
+  applyChange: [change: A<'applyChange'>['change']];
+  decideProposal: [proposalId: string, optionId?: string];
+  settleProposal: [proposalId: string, added: number, of: number];
+  approveAllProposals: [];
+  completeReview: [weekKey: string];
+  addPoints: [reason: string, amount: number];
+  replaceAll: [plan: A<'replaceAll'>['plan']];
+  startFresh: [];
 };
 
-export type PlanOperationName = keyof PlanOperations;
-export type ParamsOf<N extends PlanOperationName> = PlanOperations[N]['params'];
-export type ResultOf<N extends PlanOperationName> = PlanOperations[N]['result'];
+export type PlanOperationName = keyof PlanOperationParams;
+export type ParamsOf<N extends PlanOperationName> = PlanOperationParams[N];
+export type ResultOf<N extends PlanOperationName> = StoreCommands[N]['value']['result'];
 
 /** The names of each operation's parameters, which the core takes as named arguments. */
 export const parameterNames: { [N in PlanOperationName]: string[] } = {
