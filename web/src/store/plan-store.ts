@@ -13,7 +13,10 @@
 // the core. Start-up, having opened the plan in the core, hands it over with
 // `setPlan` (no round trip, no stamp) and shows its first route with
 // `showRoute`. `subscribe(listener)` hears (state, previous) after every
-// change and returns the function that ends the subscription.
+// change and returns the function that ends the subscription. Each plan
+// operation's arguments and result are the core's (StoreCommands in
+// src/core/protocol.ts); `exposeStore` (./expose.ts) puts the store on the
+// window for tests outside the page.
 import type { Plan, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
 import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
