@@ -53,15 +53,19 @@ const steps: Step[] = [
   ['startFresh', (s) => s.startFresh()],
 ];
 
+async function openedStore(skip: (why: string) => void): Promise<{ core: StoreCore; store: PlanStore }> {
+  const started = await startNodeCore();
+  if (!started.ok) throw new Error(started.error);
+  const core = coreOf(started.value);
+  if (!core.call('openPlan', { plan: fixturePlan }).ok || !core.call('plan', {}).ok) {
+    skip('this build of the core has no store commands yet');
+  }
+  return { core, store: createPlanStore(core, corePlan(core)) };
+}
+
 describe.skipIf(!coreBuilt())('the store on the real core', () => {
   it('keeps the page copy equal to the core plan after every operation', async (context) => {
-    const started = await startNodeCore();
-    if (!started.ok) throw new Error(started.error);
-    const core = coreOf(started.value);
-    if (!core.call('openPlan', { plan: fixturePlan }).ok || !core.call('plan', {}).ok) {
-      context.skip('this build of the core has no store commands yet');
-    }
-    const store = createPlanStore(core, corePlan(core));
+    const { core, store } = await openedStore((why) => context.skip(why));
 
     for (const [name, step] of steps) {
       const before = store.getState().data;
@@ -70,5 +74,24 @@ describe.skipIf(!coreBuilt())('the store on the real core', () => {
       expect(after, name).toEqual(corePlan(core));
       if (name === 'checkIn') expect(after.goals, 'goals untouched by a check-in').toBe(before.goals);
     }
+  });
+
+  it('opens the page a proposal names once the core approves it', async (context) => {
+    const { store } = await openedStore((why) => context.skip(why));
+    const proposal = {
+      id: 'pr1',
+      kind: 'courseCorrection',
+      title: 'Look at the run',
+      reason: 'It is behind',
+      key: 'look-g1',
+      goalId: 'g1fix01',
+      options: [{ id: 'o1', label: 'Open the goal', change: { type: 'open', route: 'goal.g1fix01' } }],
+      state: 'waiting',
+      createdAt: store.getState().data.updatedAt,
+    };
+    expect(store.raiseProposals([proposal as never])).toMatchObject({ ok: true });
+    expect(store.decideProposal('pr1', 'o1')).toEqual({ ok: true, value: 'approved' });
+    expect(store.getState().route).toEqual({ name: 'goal', id: 'g1fix01' });
+    expect(store.getState().data.proposals[0]).toMatchObject({ id: 'pr1', state: 'approved', chosenOptionId: 'o1' });
   });
 });
