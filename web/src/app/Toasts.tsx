@@ -1,5 +1,5 @@
 // Short confirmations over the page; they go away by themselves.
-import type { Toast } from '../storage/interim-store';
+import type { Toast } from '../store/toast';
 
 export function Toasts({ toasts }: { toasts: Toast[] }) {
   return (

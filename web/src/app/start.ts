@@ -5,11 +5,13 @@ import type { ArgsOf, CommandName, Result, ValueOf } from '../core/protocol';
 import { saveFile } from '../platform/save-file';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
 import { examplePlan } from '../storage/example-plan';
-import { createInterimStore, type InterimStore } from '../storage/interim-store';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
 import { installSaving, openFirstPlan } from '../storage/start-up';
+import { exposeStore } from '../store/expose';
+import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-store';
+import { firstRoute, followHistory } from '../routes/history';
 import type { StartOptions } from './start-options';
 
 export { fixtureToday } from '../storage/example-plan';
@@ -19,7 +21,7 @@ export type CoreAccess = {
   call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>>;
 };
 
-export type PageStore = InterimStore;
+export type PageStore = PlanStore;
 
 export type Started = { store: PageStore; saving: Saving; boot: BootStateBox };
 
@@ -43,9 +45,12 @@ export async function startPage(
   const opened = core.call('openPlan', { plan: example.value });
   if (!opened.ok) return fail('Lumaro could not open the plan', opened.error);
 
-  const store = createInterimStore(core, example.value, { name: options.fresh ? 'start' : 'home' });
-  // Tests and the shell reach the store here; nothing of the page reads it.
-  if (options.expose) (env.win as unknown as { __LUMARO_STORE__?: unknown }).__LUMARO_STORE__ = store;
+  const store = createPlanStore(core as StoreCore, example.value, {
+    route: firstRoute(env.win.location.hash, options.fresh === true),
+    window: env.win,
+  });
+  if (options.expose) exposeStore(store, env.win);
+  followHistory(env.win, store);
 
   const boot = createBootState();
   const port = savingPort(core, store);

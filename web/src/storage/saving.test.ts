@@ -1,11 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Plan, Result } from '../core/protocol';
 import { createBootState } from './boot-state';
-import { createInterimStore } from './interim-store';
 import { planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import type { CoreCall } from './plan-core';
 import { createSaving, saveDelayMs } from './saving';
+import { createTestStore } from './test-store';
 import { savingPort } from './saving-port';
 import { installSaving, openFirstPlan } from './start-up';
 import { blankPlan, realPlan, sample } from './test-plans';
@@ -50,7 +50,7 @@ function memoryStorage(initial: Record<string, string> = {}) {
 }
 
 function start(initial: Record<string, string> = {}, memory = memoryStorage(initial)) {
-  const store = createInterimStore(core, sample());
+  const store = createTestStore(core, sample());
   const boot = createBootState();
   const port = savingPort(core, store);
   const saving = createSaving({ core, store: port, storage: memory.storage, boot, saveFile: async () => 'saved' });

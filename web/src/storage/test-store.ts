@@ -1,24 +1,23 @@
-// A stand-in for the plan store while web/src/store is being written: the
-// same shape (`getState`, `subscribe`, `setPlan`, `navigate`, `toast`) and the
-// few plan operations that saving and its tests need. It keeps the core's
-// open plan in step, as the real store does through the core.
+// A stand-in for the plan store in unit tests of saving: the store's shape
+// (`getState`, `subscribe`, `setPlan`, `navigate`, `toast`) and the few plan
+// operations those tests need, without a core that answers with patches.
 import type { Plan, Result } from '../core/protocol';
 import type { CoreCall } from './plan-core';
 
 export type Toast = { id: string; text: string; tone: 'plain' | 'good' };
-export type InterimState = { data: Plan; route: { name: string; id?: string }; toasts: Toast[] };
-type Listener = (state: InterimState, old: InterimState) => void;
+export type TestStoreState = { data: Plan; route: { name: string; id?: string }; toasts: Toast[] };
+type Listener = (state: TestStoreState, old: TestStoreState) => void;
 
 const toastLifetimeMs = 3_800;
 
-export type InterimStore = ReturnType<typeof createInterimStore>;
+export type TestStore = ReturnType<typeof createTestStore>;
 
-export function createInterimStore(core: CoreCall, initialPlan: Plan, route: { name: string } = { name: 'home' }) {
-  let state: InterimState = { data: initialPlan, route, toasts: [] };
+export function createTestStore(core: CoreCall, initialPlan: Plan, route: { name: string } = { name: 'home' }) {
+  let state: TestStoreState = { data: initialPlan, route, toasts: [] };
   const listeners = new Set<Listener>();
   let toastCount = 0;
 
-  function update(changes: Partial<InterimState>, open = true): void {
+  function update(changes: Partial<TestStoreState>, open = true): void {
     const old = state;
     state = { ...state, ...changes };
     if (open && changes.data && changes.data !== old.data) core.call('openPlan', { plan: changes.data });
