@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <set>
 
+#include "content/goal_library_draft.h"
 #include "content/goal_library_json.h"
 #include "content/scorecards.h"
 #include "content/topics.h"
 #include "plan/change_check.h"
 #include "plan/names.h"
+#include "plan/plan_facts.h"
 #include "scoring/measure_score.h"
 
 namespace lumaro {
@@ -74,6 +76,29 @@ TEST(GoalLibrary, EveryGoalPassesAsAGoalDraft) {
     EXPECT_EQ(draftProblem(&draft), std::nullopt) << goal.id;
     EXPECT_EQ(std::string(draft["libraryId"].GetString()), goal.id);
   }
+}
+
+TEST(GoalLibrary, PickedTwiceGivesTwoGoalsFromTheSameLibraryGoal) {
+  const LibraryGoal before = *findLibraryGoal("m-save-every-week");
+  Plan plan = emptyPlan(1'765'800'000'000);
+  Mulberry32 random = seededRandom(7);
+  StoreContext context{1'765'800'000'000, "2025-12-15", random};
+  PlanChange change;
+  const Goal first = addGoalFromDraft(plan, libraryDraft(before), {}, context, change);
+  const Goal second = addGoalFromDraft(plan, libraryDraft(before), {}, context, change);
+
+  EXPECT_NE(first.id, second.id);
+  EXPECT_EQ(first.libraryId, "m-save-every-week");
+  EXPECT_EQ(second.libraryId, "m-save-every-week");
+  EXPECT_EQ(first.endDate, "2026-03-09") << "twelve weeks";
+  ASSERT_EQ(plan.measures.size(), 4u);
+  EXPECT_EQ(plan.measures[0].label, "Dollars saved this week");
+  ASSERT_EQ(plan.actions.size(), 2u);
+  EXPECT_EQ(plan.actions[0].text, "Choose the day each week I will move money into savings");
+
+  const LibraryGoal& after = *findLibraryGoal("m-save-every-week");
+  EXPECT_EQ(after.measures, before.measures);
+  EXPECT_EQ(after.firstAction, before.firstAction);
 }
 
 TEST(GoalLibrary, WritesAGoalWithEveryField) {
