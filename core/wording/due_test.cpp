@@ -151,6 +151,19 @@ TEST(RankMeDos, DoneMeDosAreLeftOut) {
   EXPECT_EQ(ranking(rankMeDos(meDos, {}, "2024-02-14")), "b:10:-");
 }
 
+TEST(BehindGoalIds, OnlyActiveGoalsWhosePaceIsBehind) {
+  // A one-time thing not done three days after its end is behind.
+  std::vector<Goal> goals = {goal("active", ScorecardId::healthy, 1, "2024-01-01", "2024-02-11"),
+                             goal("later", ScorecardId::healthy, 2, "2024-01-01", "2024-02-11"),
+                             goal("running", ScorecardId::healthy, 3, "2024-01-01", "2024-06-30")};
+  goals[1].state = GoalState::later;
+  const Scored plan(goals,
+                    {measure("m1", "active", K::doneOrNot, 1), measure("m2", "later", K::doneOrNot, 1),
+                     measure("m3", "running", K::doneOrNot, 1)},
+                    {});
+  EXPECT_EQ(behindGoalIds(plan.index, "2024-02-14"), std::set<std::string>{"active"});
+}
+
 TEST(DueReasonLabel, EveryReasonHasItsWords) {
   EXPECT_EQ(dueReasonLabel(DueReason::overdue), "Overdue");
   EXPECT_EQ(dueReasonLabel(DueReason::dueToday), "Due today");
