@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { inlineScripts } from './static-server.mjs';
 
 const scorecardNames = ['Healthy Me', 'Me and People', 'Money and Me', 'A Better Me'];
+const bundledPlan = await readFile(new URL('../src/app/fixture-plan.json', import.meta.url), 'utf8');
 const seed = '<script id="lumaro-seed" type="application/json">null</script>';
 
 /** Opens the page and waits until it has either scores or a failure to show. */
@@ -14,6 +15,8 @@ async function open(context, url, { today, shell } = {}) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  // The overview is of a plan of the user's: the bundled one, kept in local storage.
+  await page.addInitScript((text) => localStorage.getItem('lumaro.plan.v1') ?? localStorage.setItem('lumaro.plan.v1', text), bundledPlan);
   if (today) await page.addInitScript((day) => (window.__LUMARO__ = { today: day }), today);
   if (shell) await page.addInitScript(shellBridge, shell.refuse);
   await page.goto(url);
@@ -119,8 +122,6 @@ export const tests = [
     name: 'saving from the keyboard downloads lumaro-plan.json',
     async run({ context, url }) {
       const { page } = await open(context, url);
-      // The example plan's notice above the page comes first.
-      await page.keyboard.press('Tab');
       await page.keyboard.press('Tab');
       assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Save a copy of this plan');
 

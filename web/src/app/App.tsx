@@ -3,7 +3,6 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import './notices.css';
 import type { Result } from '../core/protocol';
-import { overviewDay } from '../storage/example-plan';
 import { ChoiceDialog } from './ChoiceDialog';
 import { Logo } from './Logo';
 import { Notices } from './Notices';
@@ -35,7 +34,7 @@ export function App({ core, options, start = startPage }: Props) {
         <span class="topbar__name">Lumaro</span>
       </header>
       {state?.ok ? (
-        <Running core={core} options={options} started={state.value} />
+        <Running core={core} started={state.value} />
       ) : (
         <main class="page" id="main">
           <h1>How am I doing</h1>
@@ -51,13 +50,13 @@ export function App({ core, options, start = startPage }: Props) {
   );
 }
 
-function Running({ core, options, started }: { core: CoreAccess; options: StartOptions; started: Started }) {
+function Running({ core, started }: { core: CoreAccess; started: Started }) {
   const { store, saving, boot } = started;
   const storeState = useSubscribed(store, store.getState);
   const bootState = useSubscribed(boot, boot.get);
   const plan = storeState.data;
   // The core holds the store's plan; ask it again whenever the plan changes.
-  const overview = useMemo(() => core.call('overview', { today: overviewDay(plan, options.today) }), [core, plan, options.today]);
+  const overview = useMemo(() => core.call('overview', {}), [core, plan]);
 
   return (
     <>

@@ -40,6 +40,7 @@ export function readyCore(plan: Plan, overview: Overview = sampleOverview): Fake
   return fakeCore({
     setToday: { ok: true, value: null },
     checkPlan: { ok: true, value: null },
+    examplePlan: { ok: true, value: { ...plan, isSample: true } },
     migratePlan: { ok: true, value: { plan, changed: false } },
     openPlan: { ok: true, value: { changed: false } },
     overview: { ok: true, value: overview },

@@ -7,10 +7,11 @@ import { startPage } from './start';
 import { readStartOptions } from './start-options';
 
 const plan = fixturePlan as unknown as Plan;
-const order: CommandName[] = ['setToday', 'checkPlan', 'migratePlan', 'openPlan'];
+const order: CommandName[] = ['setToday', 'examplePlan', 'openPlan'];
 const answers = {
   setToday: { ok: true, value: null },
   checkPlan: { ok: true, value: null },
+  examplePlan: { ok: true, value: { ...plan, isSample: true } },
   migratePlan: { ok: true, value: { plan, changed: false } },
   openPlan: { ok: true, value: { changed: false } },
   overview: { ok: true, value: sampleOverview },
@@ -30,16 +31,17 @@ describe('startPage', () => {
   });
 
   it('shows the example plan on a first start and writes nothing', async () => {
-    const started = await startPage(fakeCore(answers), {}, env());
+    const core = fakeCore(answers);
+    const started = await startPage(core, { today: '2027-01-04' }, env());
     if (!started.ok) throw new Error(started.error);
     expect(started.value.store.getState().data.isSample).toBe(true);
+    expect(core.calls.find((c) => c.command === 'examplePlan')?.args).toEqual({ today: '2027-01-04' });
     expect(localStorage.length).toBe(0);
   });
 
   it.each([
     ['setToday', 'Lumaro could not set the day.'],
-    ['checkPlan', 'Lumaro could not read the example plan.'],
-    ['migratePlan', 'Lumaro could not read the example plan.'],
+    ['examplePlan', 'Lumaro could not read the example plan.'],
     ['openPlan', 'Lumaro could not open the plan.'],
   ] as const)('stops with a sentence when %s fails', async (failing, what) => {
     const core = fakeCore({ ...answers, [failing]: { ok: false, error: 'The core says no.' } });

@@ -14,7 +14,8 @@ import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-s
 import { firstRoute, followHistory } from '../routes/history';
 import type { StartOptions } from './start-options';
 
-export { fixtureToday } from '../storage/example-plan';
+/** The plan bundled with the page (a stand-in user's plan for tests) has check-ins up to this day. */
+export const fixtureToday = '2026-12-15';
 
 export type CoreAccess = {
   load(): Promise<Result<null>>;
