@@ -75,6 +75,27 @@ export const tests = [
     },
   },
   {
+    name: 'looking at the example keeps the saved plan, and "Back to my plan" returns to it',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const page = await open(context, url);
+      await page.evaluate(() => {
+        const store = window.__LUMARO_STORE__;
+        store.replaceAll({ ...store.getState().data, isSample: true, profile: { ...store.getState().data.profile, name: 'Jordan' } });
+      });
+      const notice = page.locator('[data-notice]').filter({ hasText: 'You are looking at the example plan.' });
+      await notice.waitFor();
+      await hide(page);
+      assert.equal((await storedPlan(page)).profile.name, 'Sam Rivera', 'the example is not written');
+
+      await notice.getByRole('button', { name: 'Back to my plan' }).click();
+      await notice.waitFor({ state: 'detached' });
+      const state = await page.evaluate(() => window.__LUMARO_STORE__.getState());
+      assert.equal(state.data.profile.name, 'Sam Rivera');
+      assert.equal(state.route.name, 'home');
+    },
+  },
+  {
     name: 'a page that carries a plan opens with it when nothing is stored',
     async run({ context, url }) {
       const embedded = userPlan({ name: 'From the file', lineage: 1790000000000 });
