@@ -6,6 +6,7 @@
 
 #include "api/command_args.h"
 #include "api/command_groups.h"
+#include "plan/change_check.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "plan/names.h"
@@ -27,7 +28,6 @@
 #include "store/proposals.h"
 #include "store/record_read.h"
 #include "store/stamp.h"
-#include "plan/change_check.h"
 
 namespace lumaro {
 namespace {
@@ -111,6 +111,20 @@ CommandResult planCommand(CoreState& state, const Value&, Time) {
 
 // ---------------------------------------------------------------- merges
 
+// A measure or Me Action must keep belonging to a goal of the plan.
+template <typename Record>
+std::optional<std::string> ownerProblem(const Plan&, const Record&) {
+  return std::nullopt;
+}
+std::optional<std::string> ownerProblem(const Plan& plan, const Measure& m) {
+  if (findById(plan.goals, m.goalId)) return std::nullopt;
+  return "The changed way to know names no goal of this plan.";
+}
+std::optional<std::string> ownerProblem(const Plan& plan, const MeAction& a) {
+  if (findById(plan.goals, a.goalId)) return std::nullopt;
+  return "The changed Me Action names no goal of this plan.";
+}
+
 // Merges `fields` into the record of that id; an unknown id changes nothing
 // but the stamp, fields that would spoil the record are an error.
 template <typename Record, typename Put>
@@ -125,6 +139,7 @@ CommandResult mergeCommand(CoreState& state, const Value& raw, Time nowMs, std::
   if (const Record* found = findById(state.open->plan.*list, id)) {
     merged = *found;
     if (auto spoiled = mergeFields(*merged, *fields)) return CommandResult::error(*spoiled);
+    if (auto orphan = ownerProblem(state.open->plan, *merged)) return CommandResult::error(*orphan);
   }
   return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     if (merged) put(plan, *merged, context, change);
