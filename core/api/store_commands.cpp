@@ -361,7 +361,9 @@ CommandResult byIdCommand(CoreState& state, const Value& raw, Time nowMs, const 
   });
 }
 
-CommandResult removeGoalCommand(CoreState& s, const Value& a, Time t) { return byIdCommand(s, a, t, "goalId", removeGoal); }
+CommandResult removeGoalCommand(CoreState& s, const Value& a, Time t) {
+  return byIdCommand(s, a, t, "goalId", removeGoal);
+}
 
 // ---------------------------------------------------------------- measures and check-ins
 
@@ -379,7 +381,9 @@ CommandResult addMeasureCommand(CoreState& state, const Value& raw, Time nowMs) 
 
 CommandResult updateMeasureCommand(CoreState& state, const Value& raw, Time nowMs) {
   return mergeCommand(state, raw, nowMs, &Plan::measures, "measureId",
-                      [](Plan& plan, const Measure& m, StoreContext&, PlanChange& change) { putMeasure(plan, m, change); });
+                      [](Plan& plan, const Measure& m, StoreContext&, PlanChange& change) {
+                        putMeasure(plan, m, change);
+                      });
 }
 
 CommandResult removeMeasureCommand(CoreState& s, const Value& a, Time t) {
@@ -425,7 +429,9 @@ CommandResult addActionCommand(CoreState& state, const Value& raw, Time nowMs) {
 
 CommandResult updateActionCommand(CoreState& state, const Value& raw, Time nowMs) {
   return mergeCommand(state, raw, nowMs, &Plan::actions, "actionId",
-                      [](Plan& plan, const MeAction& a, StoreContext&, PlanChange& change) { putAction(plan, a, change); });
+                      [](Plan& plan, const MeAction& a, StoreContext&, PlanChange& change) {
+                        putAction(plan, a, change);
+                      });
 }
 
 CommandResult removeActionCommand(CoreState& s, const Value& a, Time t) {
@@ -471,10 +477,14 @@ CommandResult addMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
 
 CommandResult updateMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
   return mergeCommand(state, raw, nowMs, &Plan::meDos, "meDoId",
-                      [](Plan& plan, const MeDo& d, StoreContext&, PlanChange& change) { putMeDo(plan, d, change); });
+                      [](Plan& plan, const MeDo& d, StoreContext&, PlanChange& change) {
+                        putMeDo(plan, d, change);
+                      });
 }
 
-CommandResult removeMeDoCommand(CoreState& s, const Value& a, Time t) { return byIdCommand(s, a, t, "meDoId", removeMeDo); }
+CommandResult removeMeDoCommand(CoreState& s, const Value& a, Time t) {
+  return byIdCommand(s, a, t, "meDoId", removeMeDo);
+}
 
 CommandResult toggleMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
   OperationArgs args(raw);
@@ -497,7 +507,8 @@ CommandResult addJournalCommand(CoreState& state, const Value& raw, Time nowMs) 
   input.goalId = in.optionalText("goalId");
   input.link = in.optionalText("link");
   input.mood = in.optionalNumber("mood");
-  if (input.mood && !(*input.mood >= 1 && *input.mood <= 5)) in.fail("The argument mood must be a number from 1 to 5.");
+  if (input.mood && !(*input.mood >= 1 && *input.mood <= 5))
+    in.fail("The argument mood must be a number from 1 to 5.");
   if (!in.ok()) args.fail(in.problem());
   if (!args.ok()) return problem(args);
   return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
@@ -527,10 +538,14 @@ CommandResult addListCommand(CoreState& state, const Value& raw, Time nowMs) {
 
 CommandResult updateListCommand(CoreState& state, const Value& raw, Time nowMs) {
   return mergeCommand(state, raw, nowMs, &Plan::lists, "listId",
-                      [](Plan& plan, const PlanList& l, StoreContext&, PlanChange& change) { putList(plan, l, change); });
+                      [](Plan& plan, const PlanList& l, StoreContext&, PlanChange& change) {
+                        putList(plan, l, change);
+                      });
 }
 
-CommandResult removeListCommand(CoreState& s, const Value& a, Time t) { return byIdCommand(s, a, t, "listId", removeList); }
+CommandResult removeListCommand(CoreState& s, const Value& a, Time t) {
+  return byIdCommand(s, a, t, "listId", removeList);
+}
 
 CommandResult addMotivationCommand(CoreState& state, const Value& raw, Time nowMs) {
   OperationArgs args(raw);

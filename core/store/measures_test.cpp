@@ -49,7 +49,8 @@ TEST(RemoveCheckIn, TakesTheLastCheckInPointsEntry) {
   removeCheckIn(p, first->id, s.change);
   EXPECT_EQ(p.checkIns.size(), 1u);
   // Two check-ins gave two entries; removing one takes the last of them.
-  EXPECT_EQ(reasons(p), (std::vector<std::string>{"Check-in", "Me Do done", "Check-in", "Weekly review", "Check-in"}));
+  EXPECT_EQ(reasons(p),
+            (std::vector<std::string>{"Check-in", "Me Do done", "Check-in", "Weekly review", "Check-in"}));
 
   removeCheckIn(p, "nope", s.change);
   EXPECT_EQ(p.points.size(), 5u);

@@ -32,10 +32,14 @@ TEST(ToggleActionDone, FollowsTheKindOfAction) {
   task.id = "a";
   task.kind = ActionKind::task;
   const Case cases[] = {
-      {"a daily habit marks the day", habit(Repeat::daily, {"2025-12-14"}), "2025-12-15", {"2025-12-14", "2025-12-15"}},
-      {"a daily habit unmarks the day", habit(Repeat::daily, {"2025-12-14", "2025-12-15"}), "2025-12-14", {"2025-12-15"}},
-      {"a weekly habit marks the day", habit(Repeat::weekly, {"2025-12-14"}), "2025-12-16", {"2025-12-14", "2025-12-16"}},
-      {"a weekly habit clears its week", habit(Repeat::weekly, {"2025-12-14", "2025-12-16"}), "2025-12-18", {"2025-12-14"}},
+      {"a daily habit marks the day", habit(Repeat::daily, {"2025-12-14"}), "2025-12-15",
+       {"2025-12-14", "2025-12-15"}},
+      {"a daily habit unmarks the day", habit(Repeat::daily, {"2025-12-14", "2025-12-15"}), "2025-12-14",
+       {"2025-12-15"}},
+      {"a weekly habit marks the day", habit(Repeat::weekly, {"2025-12-14"}), "2025-12-16",
+       {"2025-12-14", "2025-12-16"}},
+      {"a weekly habit clears its week", habit(Repeat::weekly, {"2025-12-14", "2025-12-16"}), "2025-12-18",
+       {"2025-12-14"}},
       {"a task is done on the day", task, "2025-12-15", {"2025-12-15"}},
   };
   for (const Case& c : cases) {
@@ -115,8 +119,8 @@ TEST(ToggleMeDo, DoneOpenAndDoneAgainLeavesOneEntry) {
 TEST(Notes, NewEntriesAndKeepsakesGoFirstAndListsLast) {
   Plan p = plan();
   Session s;
-  const JournalEntry first = addJournal(p, {std::nullopt, " One ", std::nullopt, std::nullopt, 3}, s.context, s.change);
-  const JournalEntry second = addJournal(p, {"2025-12-01", "Two", std::nullopt, std::nullopt, std::nullopt}, s.context, s.change);
+  const JournalEntry first = addJournal(p, {std::nullopt, " One ", {}, {}, 3}, s.context, s.change);
+  const JournalEntry second = addJournal(p, {"2025-12-01", "Two"}, s.context, s.change);
   EXPECT_EQ(idsOf(p.journal), (std::vector<std::string>{second.id, first.id}));
   EXPECT_EQ(first.text, "One");
   EXPECT_EQ(first.date, "2025-12-15");

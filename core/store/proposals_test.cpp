@@ -144,8 +144,8 @@ TEST(RaiseProposals, AddsOnlyKeysNotYetInThePlanAtTheFront) {
   Proposal twice = proposal("twice", {R"({"type":"none"})"});
   twice.key = "key:new";
   Session s;
-  raiseProposals(p, {again, proposal("new", {R"({"type":"none"})"}), proposal("other", {R"({"type":"none"})"}), twice},
-                 s.change);
+  const std::string none = R"({"type":"none"})";
+  raiseProposals(p, {again, proposal("new", {none}), proposal("other", {none}), twice}, s.change);
   EXPECT_EQ(idsOf(p.proposals), (std::vector<std::string>{"new", "other", "old"}));
   EXPECT_EQ(s.change.proposals.put, (std::vector<std::string>{"new", "other"}));
 }
