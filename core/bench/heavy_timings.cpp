@@ -69,6 +69,15 @@ int main(int argc, char** argv) {
   report("handle overview", medianMs(runs, [&] {
     sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
   }));
+  // One tap: the store adds the check-in and a point, rebuilds the index and
+  // answers with a patch; then Home's overview is asked again.
+  const std::string tap =
+      "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
+  report("handle checkIn (patch, index rebuilt)", medianMs(runs, [&] { sink += handle(state, tap, 0).size(); }));
+  report("handle checkIn then overview", medianMs(runs, [&] {
+    sink += handle(state, tap, 0).size();
+    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+  }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }
