@@ -18,7 +18,9 @@ export function userPlan({ name = 'Sam Rivera', lineage = bundled.profile.create
 /** Puts items into the origin's local storage before the page under test opens. */
 export async function store(context, url, items) {
   const page = await context.newPage();
-  await page.goto(url);
+  // A file of the same origin that runs no script: the app must not start
+  // here, or it could read (and set aside) what is being stored.
+  await page.goto(new URL('manifest.webmanifest', url).href);
   await page.evaluate((entries) => {
     localStorage.clear();
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
