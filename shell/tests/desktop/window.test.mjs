@@ -7,6 +7,7 @@
 // touched.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer as createHttpServer } from 'node:http';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -215,6 +216,34 @@ try {
                                 document.body.appendChild(s);
                                 return window.__lumaroInjected === true;`);
     expectEqual(ran, false, 'injected script ran');
+  });
+
+  await check('the page loads nothing from outside its own origin', async () => {
+    // A server on this machine counts what reaches it; the policy must stop
+    // every kind of load before a request is made.
+    const requests = [];
+    const outside = createHttpServer((request, response) => {
+      requests.push(request.url);
+      response.end('/* reached */');
+    });
+    await new Promise((done) => outside.listen(0, '127.0.0.1', done));
+    const base = `http://127.0.0.1:${outside.address().port}`;
+    try {
+      const outcome = await page.settle(`
+        const base = ${JSON.stringify(base)};
+        const loads = [
+          fetch(base + '/fetch').then(() => 'fetched', () => 'refused'),
+          new Promise((done) => { const i = new Image(); i.onload = () => done('image'); i.onerror = () => done('refused'); i.src = base + '/image.png'; }),
+          new Promise((done) => { const s = document.createElement('script'); s.onload = () => done('script'); s.onerror = () => done('refused'); s.src = base + '/script.js'; document.head.appendChild(s); }),
+          new Promise((done) => { const l = document.createElement('link'); l.rel = 'stylesheet'; l.onload = () => done('style'); l.onerror = () => done('refused'); l.href = base + '/style.css'; document.head.appendChild(l); }),
+        ];
+        return Promise.all(loads);`);
+      expectEqual(outcome, { ok: true, value: ['refused', 'refused', 'refused', 'refused'] }, 'outside loads');
+      await sleep(500);
+      expectEqual(requests, [], 'requests that reached the outside server');
+    } finally {
+      await new Promise((done) => outside.close(done));
+    }
   });
 
   await check('the bridge is there and cannot be replaced', async () => {
