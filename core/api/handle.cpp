@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "api/commands.h"
+#include "plan/js_text.h"
 #include "plan/json_object.h"
 #include "plan/json_parse.h"
 #include "plan/json_writer.h"
@@ -24,6 +25,9 @@ std::string errorAnswer(std::string_view sentence) {
 }  // namespace
 
 std::string handle(CoreState& state, std::string_view request, Time nowMs) {
+  // The page always sends UTF-8; refusing anything else keeps malformed text
+  // out of the open plan, and so out of every later answer.
+  if (!isUtf8(request)) return errorAnswer("The request is not UTF-8 text.");
   rapidjson::Document doc;
   if (!parseJson(doc, request) || !doc.IsObject()) return errorAnswer("The request is not a JSON record.");
   const rapidjson::Value* command = field(doc, "command");

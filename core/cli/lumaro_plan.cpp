@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "api/score_report.h"
+#include "plan/js_text.h"
 #include "plan/json_writer.h"
 #include "plan/migrate.h"
 #include "plan/names.h"
@@ -34,19 +35,6 @@ constexpr const char* kUsage =
 int failRun(const std::string& sentence) {
   std::cerr << sentence << "\n";
   return 2;
-}
-
-bool isUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 99;
-    if (extra == 99 || i + extra >= text.size() + (extra ? 0 : 1)) return false;
-    for (std::size_t k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    i += extra + 1;
-  }
-  return true;
 }
 
 // The file's text, or a sentence on why it cannot be read.

@@ -25,8 +25,7 @@ inline void expect(bool holds, const char* what, std::string_view detail = {}) {
   if (!holds) fail(what, detail);
 }
 
-// Whether the bytes are well-formed UTF-8: no overlong forms, no surrogates,
-// nothing past U+10FFFF. Text that comes from the page always is.
+// Whether the bytes are well-formed UTF-8 (the core's own test).
 bool isUtf8(std::string_view bytes);
 
 }  // namespace lumaro::fuzz

@@ -16,4 +16,9 @@ std::size_t utf16Length(std::string_view utf8);
 // separators, line and paragraph separators, and the byte-order mark).
 std::string_view trimText(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8: no stray or missing
+// continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
+// Text from the page always is; text from files may not be.
+bool isUtf8(std::string_view bytes);
+
 }  // namespace lumaro

@@ -44,5 +44,25 @@ TEST(TrimText, RemovesWhatStringTrimRemoves) {
   for (const auto& [text, trimmed] : cases) EXPECT_EQ(trimText(text), trimmed) << text;
 }
 
+TEST(IsUtf8, AcceptsWellFormedTextOnly) {
+  struct Case {
+    std::string bytes;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"plain", true},
+      {"h\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb1", true},  // é € 🌱
+      {"\x80", false},                                 // a continuation byte alone
+      {"\xc3", false},                                 // cut short
+      {"\xc3\x28", false},                             // not followed by a continuation
+      {"\xc0\xaf", false},                             // overlong "/"
+      {"\xed\xa0\x80", false},                         // a surrogate
+      {"\xf4\x90\x80\x80", false},                     // past U+10FFFF
+      {"Am I cal\x93\xe5" "about money?", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
 }  // namespace
 }  // namespace lumaro
