@@ -5,6 +5,9 @@
 #   scripts/fuzz.sh          30 seconds per target
 #   scripts/fuzz.sh 300      five minutes per target
 #
+# LUMARO_FUZZ_SEED fixes libFuzzer's seed, so a run can be repeated; the test
+# command sets it, and a run by hand without it explores afresh each time.
+#
 # The runs work in a temporary folder, so nothing is written into the repo.
 # When a target finds a problem, that folder is kept and the crash file's
 # path is printed with the command that replays it.
@@ -55,7 +58,7 @@ for entry in "${targets[@]}"; do
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$binary" "$corpus" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 \
     -rss_limit_mb=2048 -dict="$fuzz_dir/plan.dict" -artifact_prefix="$crashes/" \
-    -print_final_stats=1 >"$log" 2>&1 || status=$?
+    -print_final_stats=1 ${LUMARO_FUZZ_SEED:+-seed="$LUMARO_FUZZ_SEED"} >"$log" 2>&1 || status=$?
   if ((status == 0)); then
     passed=$((passed + 1))
     grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "$log" | tail -1 || true

@@ -18,5 +18,6 @@ echo "== the page in Chromium"
 echo "== native tests (CTest)"
 ctest --test-dir "$native" --output-on-failure -j2 || status=1
 echo "== fuzzing the core's readers (bounded)"
-bash "$root/scripts/fuzz.sh" "${LUMARO_FUZZ_SECONDS:-20}" || status=1
+# A fixed seed keeps the test command repeatable; scripts/fuzz.sh by hand explores afresh.
+LUMARO_FUZZ_SEED=${LUMARO_FUZZ_SEED:-1} bash "$root/scripts/fuzz.sh" "${LUMARO_FUZZ_SECONDS:-20}" || status=1
 exit $status
