@@ -1,5 +1,7 @@
 #include "plan/json_parse.h"
 
+#include <optional>
+
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
@@ -22,11 +24,10 @@ bool isZeroWithFractionOrExponent(std::string_view number) {
   return fraction;
 }
 
-// Whether a number is 1e309 or more in size, past the largest double.
-// RapidJSON 1.1 reads some of these past the end of its table of powers of
-// ten (many digits before a large exponent) and returns garbage rather than
-// refusing them as it refuses "1e400".
-bool isTooLarge(std::string_view number) {
+// The power of ten of a number's leading significant digit (2 for "123.4",
+// -3 for "0.00123e0", 302 for "1.5e302"); nothing for a number whose digits
+// are all zero. Exponents are capped far beyond any double's range.
+std::optional<long> magnitudeOf(std::string_view number) {
   long digitsBefore = 0;  // significant digits before the point
   bool significant = false;
   bool afterPoint = false;
@@ -43,14 +44,29 @@ bool isTooLarge(std::string_view number) {
       else if (afterPoint && !significant) --digitsBefore;  // a zero right after the point
     }
   }
-  if (!significant) return false;
+  if (!significant) return std::nullopt;
   for (++i; i < number.size(); ++i) {
     const char c = number[i];
     if (c == '-') negativeExponent = true;
     else if (c >= '0' && c <= '9' && exponent < 100000) exponent = exponent * 10 + (c - '0');
   }
-  // The number is at least 10 to the power of (digitsBefore - 1 + exponent).
-  return digitsBefore - 1 + (negativeExponent ? -exponent : exponent) >= 309;
+  return digitsBefore - 1 + (negativeExponent ? -exponent : exponent);
+}
+
+// RapidJSON 1.1 reads some numbers of 1e309 or more past the end of its table
+// of powers of ten (many digits before a large exponent) and returns garbage
+// rather than refusing them as it refuses "1e400"; such a number is refused.
+bool isTooLarge(std::string_view number) {
+  auto magnitude = magnitudeOf(number);
+  return magnitude && *magnitude >= 309;
+}
+
+// Below 1e-324 a number is nearer zero than the smallest double, so it reads
+// as zero, as in JavaScript. RapidJSON 1.1 overflows an int computing the
+// power of ten for some of these, so they never reach it.
+bool isBelowSmallestDouble(std::string_view number) {
+  auto magnitude = magnitudeOf(number);
+  return magnitude && *magnitude <= -325;
 }
 
 // Passes every event to the document, but receives numbers as text so that
@@ -60,7 +76,8 @@ class ExactNumbers {
   explicit ExactNumbers(rapidjson::Document& doc) : doc_(doc) {}
 
   bool RawNumber(const char* text, SizeType length, bool) {
-    if (isZeroWithFractionOrExponent({text, length})) return doc_.Double(text[0] == '-' ? -0.0 : 0.0);
+    if (isZeroWithFractionOrExponent({text, length}) || isBelowSmallestDouble({text, length}))
+      return doc_.Double(text[0] == '-' ? -0.0 : 0.0);
     if (isTooLarge({text, length})) return false;
     rapidjson::MemoryStream in(text, length);
     return !numbers_.Parse<rapidjson::kParseFullPrecisionFlag>(in, doc_).IsError();

@@ -43,6 +43,14 @@ TEST(ParseJson, ReadsEveryOtherNumberExactly) {
   EXPECT_EQ(numberOf("1e-400"), 0.0);
 }
 
+TEST(ParseJson, ReadsNumbersBelowTheSmallestDoubleAsZero) {
+  // RapidJSON overflowed an int working out the power of ten of some of these.
+  for (const char* text : {"1.39769313486231348621e-332", "9.99e-325", "0.001e-322", "1e-99999999"})
+    EXPECT_EQ(numberOf(text), 0.0) << text;
+  EXPECT_TRUE(std::signbit(numberOf("-1.5e-330")));
+  EXPECT_EQ(numberOf("3e-324"), 5e-324);  // still nearer the smallest double than zero
+}
+
 TEST(ParseJson, RefusesWhatIsNotJsonAndLeavesNull) {
   // Past the largest double: JSON.parse would give Infinity, which no plan holds.
   const std::string manyDigits = "6" + std::string(66, '0') + "1e308";
