@@ -1,14 +1,10 @@
 // Runs the page tests in Debian's Chromium against the built page (dist/).
 // Prints one line per test and a closing "N passed, N failed".
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serve } from './static-server.mjs';
-import { tests as overviewTests } from './overview.test.mjs';
-import { tests as routesTests } from './routes.test.mjs';
-import { tests as keepingTests } from './keeping.test.mjs';
-import { tests as choicesTests } from './choices.test.mjs';
 
 const dist = fileURLToPath(new URL('../dist/', import.meta.url));
 const chromiumPath = process.env.LUMARO_CHROMIUM ?? '/usr/bin/chromium';
@@ -20,7 +16,11 @@ if (!existsSync(join(dist, 'index.html'))) {
   process.exit(1);
 }
 
-const tests = [...overviewTests, ...routesTests, ...keepingTests, ...choicesTests];
+// Every e2e/*.test.mjs exports `tests`: [{ name, run({ context, url, dist }) }].
+const here = fileURLToPath(new URL('.', import.meta.url));
+const files = readdirSync(here).filter((name) => name.endsWith('.test.mjs')).sort();
+const tests = [];
+for (const file of files) tests.push(...(await import(pathToFileURL(join(here, file)).href)).tests);
 const only = process.argv[2];
 const chosen = only ? tests.filter((t) => t.name.includes(only)) : tests;
 const server = await serve(dist);
