@@ -6,7 +6,7 @@ namespace lumaro {
 
 const Command* findCommand(std::string_view name) {
   for (auto group : {planCommands(), timeCommands(), scoreCommands(), storeCommands(), contentCommands(),
-                     wordingCommands(), homeCommands(), checkInCommands()})
+                     wordingCommands(), frameCommands(), homeCommands(), checkInCommands()})
     for (const Command& command : group)
       if (command.name == name) return &command;
   return nullptr;
