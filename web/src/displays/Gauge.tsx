@@ -1,0 +1,85 @@
+// A half-circle gauge of five face bands with a needle that swings to the score.
+import { useEffect, useState } from 'preact/hooks';
+import { bandOpacity, bandSpan, gaugeArc, gaugeBox, gaugeHeight, gaugePoint, needleAngle } from './geometry';
+import { faceColour, useDisplayWords } from './use-display-words';
+
+export type GaugeProps = {
+  score: number | null;
+  provisional?: boolean;
+  width?: number;
+  label?: string;
+};
+
+export function Gauge({ score, provisional = false, width = 180, label = '' }: GaugeProps) {
+  const words = useDisplayWords('gaugeWords', { score, provisional, label });
+  const angle = useSwing(score === null ? null : needleAngle(score));
+  const scoreFace = score === null ? null : (words?.face ?? null);
+  const bands = words?.bands ?? [];
+  const first = bands[0];
+  const last = bands[bands.length - 1];
+
+  return (
+    <svg
+      class="gauge"
+      data-provisional={provisional ? 'true' : undefined}
+      width={width}
+      height={gaugeHeight(width)}
+      viewBox={`0 0 ${gaugeBox.width} ${gaugeBox.height}`}
+      role="img"
+      aria-label={words?.spoken ?? ''}
+      focusable="false"
+    >
+      {bands.map((band) => {
+        const [from, to] = bandSpan(band.from, band.to);
+        return (
+          <path
+            key={band.face}
+            class="gauge__band"
+            data-face={band.face}
+            d={gaugeArc(from, to)}
+            fill="none"
+            stroke={faceColour(band.face)}
+            stroke-width="15"
+            opacity={bandOpacity(band.face, scoreFace, provisional)}
+          />
+        );
+      })}
+      {first && <EndCap score={0} face={first.face} opacity={bandOpacity(first.face, scoreFace, provisional)} />}
+      {last && <EndCap score={100} face={last.face} opacity={bandOpacity(last.face, scoreFace, provisional)} />}
+      {angle !== null && (
+        <polygon
+          class="gauge__needle"
+          points="95.5,100 100,34 104.5,100"
+          fill={provisional ? 'var(--ink-3)' : 'var(--ink)'}
+          style={{ transform: `rotate(${angle}deg)` }}
+        />
+      )}
+      <circle cx={gaugeBox.cx} cy={gaugeBox.cy} r="9" fill="var(--ink)" />
+      <circle cx={gaugeBox.cx} cy={gaugeBox.cy} r="3.5" fill="var(--surface)" />
+    </svg>
+  );
+}
+
+function EndCap({ score, face, opacity }: { score: number; face: string; opacity: number }) {
+  const at = gaugePoint(score);
+  return <circle class="gauge__cap" cx={at.x} cy={at.y} r="7.5" fill={faceColour(face)} opacity={opacity} />;
+}
+
+/**
+ * The needle's angle: drawn first at 0 and set to the score on the next
+ * frame, so the style sheet's transition swings it into place; a new score
+ * swings it on from where it stands.
+ */
+function useSwing(target: number | null): number | null {
+  const [angle, setAngle] = useState<number | null>(target === null ? null : needleAngle(0));
+  useEffect(() => {
+    if (target === null) {
+      setAngle(null);
+      return;
+    }
+    setAngle((now) => now ?? needleAngle(0));
+    const frame = requestAnimationFrame(() => setAngle(target));
+    return () => cancelAnimationFrame(frame);
+  }, [target]);
+  return angle;
+}
