@@ -31,6 +31,12 @@ function draw(node: ComponentChild): HTMLElement {
   return root;
 }
 
+function fire(target: Element, event: Event) {
+  act(() => {
+    target.dispatchEvent(event);
+  });
+}
+
 const spoken = (element: Element | null) => element?.getAttribute('aria-label');
 
 function view(fields: Partial<ScoreView>): ScoreView {
@@ -64,7 +70,7 @@ describe.skipIf(!coreBuilt())('the score displays', () => {
       // Drawn at 0 first, then swung to the score on the next frame.
       const needle = () => (gauge.querySelector('.gauge__needle') as SVGElement).style.transform;
       expect(needle()).toBe('rotate(-90deg)');
-      await act(() => new Promise((done) => requestAnimationFrame(() => done(null))));
+      await act(() => new Promise<void>((done) => requestAnimationFrame(() => done())));
       expect(needle()).toMatch(/^rotate\(-18\.7\d*deg\)$/);
     });
 
@@ -206,9 +212,9 @@ describe.skipIf(!coreBuilt())('the score displays', () => {
       );
       const plot = chart.querySelector('.line-chart__plot') as HTMLElement;
       const status = () => chart.querySelector('[role="status"]')!.textContent;
-      const press = (key: string) => act(() => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true })));
+      const press = (key: string) => fire(plot, new KeyboardEvent('keydown', { key, bubbles: true }));
 
-      act(() => plot.dispatchEvent(new FocusEvent('focus')));
+      fire(plot, new FocusEvent('focus'));
       expect(status()).toBe('Dec 14: 75%');
       press('Home');
       expect(status()).toBe('Nov 30: 60%');
@@ -266,9 +272,9 @@ describe.skipIf(!coreBuilt())('the score displays', () => {
     it('shows the week a key moves to', () => {
       const bars = draw(<WeekBars labels={['Nov 30', 'Dec 7']} scores={[null, 3]} description="Scores" />);
       const plot = bars.querySelector('.week-bars__plot') as HTMLElement;
-      act(() => plot.dispatchEvent(new FocusEvent('focus')));
+      fire(plot, new FocusEvent('focus'));
       expect(bars.querySelector('.week-bars__tip')!.textContent).toBe('Dec 7 3%');
-      act(() => plot.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true })));
+      fire(plot, new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
       expect(bars.querySelector('[role="status"]')!.textContent).toBe('Nov 30: No check-in');
       // A low score still shows a bar a user can see.
       expect(bars.querySelector('.week-bars__bar')!.getAttribute('height')).toBe('4');
