@@ -6,6 +6,8 @@
 #include "api/display_args.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
+#include "scoring/calendar.h"
+#include "wording/dates.h"
 #include "wording/display_words.h"
 #include "wording/numbers.h"
 
@@ -348,6 +350,26 @@ CommandResult calendarWordsCommand(CoreState&, const rapidjson::Value&, Time) {
   return CommandResult::value(out.take());
 }
 
+// The completed weeks a view's series covers, oldest first, with the short
+// date a chart writes under each and the label said elsewhere.
+CommandResult weekLabelsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  Read<int> weeks = weeksArg(args);
+  if (!weeks.value) return CommandResult::error(weeks.problem);
+  JsonWriter out;
+  out.startArray();
+  for (const WeekKey& week : pastWeeks(*weeks.value, *today.value)) {
+    out.startObject();
+    member(out, "week", week);
+    member(out, "short", shortDate(week));
+    member(out, "label", weekLabel(week));
+    out.endObject();
+  }
+  out.endArray();
+  return CommandResult::value(out.take());
+}
+
 }  // namespace
 
 std::span<const Command> displayCommands() {
@@ -364,6 +386,7 @@ std::span<const Command> displayCommands() {
       {"balanceWords", balanceWordsCommand},
       {"daysLeftWords", daysLeftWordsCommand},
       {"calendarWords", calendarWordsCommand},
+      {"weekLabels", weekLabelsCommand},
   };
   return kCommands;
 }

@@ -813,4 +813,6 @@ export type DisplayCommands = {
   daysLeftWords: { args: { daysLeft: number; totalDays: number }; value: DaysLeftWords };
   /** Monday first. */
   calendarWords: { args: Record<string, never>; value: { weekdays: { letter: string; name: string }[] } };
+  /** The completed weeks of a view's series (12 unless asked), oldest first: "Dec 7" and "Week of Dec 7". */
+  weekLabels: { args: { today?: DateKey; weeks?: number }; value: { week: WeekKey; short: string; label: string }[] };
 };
