@@ -451,7 +451,7 @@ export type Commands = {
   /** Score views of `plan`, or of the open plan when it is absent. */
   scores: { args: { plan?: unknown; today?: DateKey; weeks?: number }; value: Scores };
   overview: { args: { today?: DateKey }; value: Overview };
-} & WordingCommands & ContentCommands & DisplayCommands & FrameCommands;
+} & WordingCommands & ContentCommands & DisplayCommands & FrameCommands & HomeCommands;
 
 export type CommandName = keyof Commands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
@@ -816,3 +816,121 @@ export type DisplayCommands = {
   /** The completed weeks of a view's series (12 unless asked), oldest first: "Dec 7" and "Week of Dec 7". */
   weekLabels: { args: { today?: DateKey; weeks?: number }; value: { week: WeekKey; short: string; label: string }[] };
 };
+
+// ---------------------------------------------------------------- Home and check-in
+
+/** A score with its face and words, as Home and the check-in dialog draw it. */
+export type HomeReading = ScoreWords & { view: ScoreView };
+
+export type HomeScorecard = {
+  id: ScorecardId;
+  name: string;
+  businessName: string;
+  question: string;
+  hue: string;
+  /** No active goal of its own and none shown here through `alsoIn`: an invitation. */
+  empty: boolean;
+  /** "Set up Healthy Me" */
+  setUp: string;
+  /** "Healthy Me, last 12 weeks" */
+  sparkLabel: string;
+  reading: HomeReading;
+};
+
+export type HomeToDo = {
+  meDoId: string;
+  item: string;
+  done: boolean;
+  motivation: string | null;
+  /** "Due today", "Due tomorrow", "Due Jan 5"; null without a due date. */
+  due: string | null;
+  /** The reason's label, except for "Due today" (which the due label says). */
+  chip: string | null;
+};
+
+export type HomeView = {
+  today: DateKey;
+  /** "Tuesday, Dec 15" */
+  date: string;
+  greeting: string;
+  hasActiveGoal: boolean;
+  plan: { title: string; subtitle: string; reading: HomeReading };
+  balance: {
+    title: string;
+    items: { id: ScorecardId; name: string; hue: string; score: number | null }[];
+    /** The scorecards are 25 or more points apart (completed weeks only). */
+    apart: boolean;
+    line: string | null;
+  };
+  /** The floor all four sparklines share, so their heights compare. */
+  sparkFloor: number;
+  scorecards: HomeScorecard[];
+  /** The first five, most urgent first. */
+  toDo: { any: boolean; empty: string; add: string; items: HomeToDo[] };
+  inAction: {
+    empty: string;
+    streak: string;
+    /** The goal with the longest run of Good weeks; `text` follows its name. */
+    goalStreak: { name: string; text: string } | null;
+    /** Every due check-in of the active goals, in goal order. */
+    due: { measureId: string; label: string; goalName: string }[];
+    habits: { actionId: string; text: string; done: boolean; rhythm: string; goalName: string }[];
+  };
+  focus: {
+    empty: string;
+    whyTerm: string;
+    goals: { goalId: string; name: string; why: string; reading: HomeReading }[];
+    /** "2 proposals" while some wait; null otherwise. */
+    proposals: string | null;
+  };
+  profile: {
+    name: string;
+    initial: string;
+    photo: string | null;
+    points: string;
+    missionTerm: string;
+    mission: string;
+  };
+};
+
+export type CheckInListState = 'ready' | 'anyway' | 'gone' | 'noGoals' | 'nothingDue';
+
+export type CheckInRow = {
+  measureId: string;
+  kind: MeasureKind;
+  label: string;
+  /** The unit printed beside a field: "dollars" for money. */
+  unit: string;
+  money: boolean;
+  /** The week so far (for a thing not yet done, with the days left). */
+  status: string;
+  /** The latest reading of a number on the move. */
+  latest: number | null;
+  /** "From 90 to 80 kg. Last reading on Dec 1." for a number on the move. */
+  phrase: string | null;
+  /** "Today: 3,500 steps" for a daily running total with check-ins on the chosen day. */
+  dayTotal: string | null;
+  /** Set while the chosen day is before the goal's start: nothing may be saved. */
+  startsLater: string | null;
+  /** A one-time thing already done. */
+  done: boolean;
+  /** Whether a value below zero may be saved (only a reading). */
+  negative: boolean;
+  quick: { value: number; text: string; spoken: string }[];
+};
+
+export type CheckInRows = {
+  today: DateKey;
+  /** "Tuesday, Dec 15" */
+  heading: string;
+  /** The earliest day a check-in may be dated. */
+  earliest: DateKey;
+  /** The chosen day, moved into the allowed range. */
+  day: { key: DateKey; phrase: string; savedEarlier: string | null };
+  faces: { level: number; word: string; value: number }[];
+  groups: { goalId: string; goalName: string; scorecardName: string; rows: CheckInRow[] }[];
+};
+
+export type HomeCommands = {
+  /** Home in one answer; Me Dos in `ticked` rank as if still open. */
+  home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };

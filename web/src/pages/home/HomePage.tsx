@@ -1,4 +1,171 @@
-// Home: how the plan is doing. (Being built; the frame draws it for the "home" route.)
+// Home: how the plan is doing, at a glance. Everything on it comes from the
+// core's `home` answer for the current plan; the page changes the plan only
+// through the store (ticks, and the dialogs it opens).
+import { useCallback, useEffect, useState } from 'preact/hooks';
+import { useApp, useStoreState } from '../../app/app-context';
+import type { HomeScorecard, HomeView } from '../../core/protocol';
+import { markPainted } from '../../platform/paint-mark';
+import type { PlanStore } from '../../store/plan-store';
+import { FocusOnMe } from './FocusOnMe';
+import { HowAmIDoing } from './HowAmIDoing';
+import { MeInAction } from './MeInAction';
+import { CheckInNow, SmallScorecards, StandingTile } from './PhoneSections';
+import { ProfileCard } from './ProfileCard';
+import { ScorecardTiles } from './ScorecardTiles';
+import { ServiceTiles } from './ServiceTiles';
+import { ToDoForMe } from './ToDoForMe';
+import { useHomeView } from './use-home-view';
+import { useWidthClass, type WidthClass } from './use-width-class';
+import { WelcomeTile } from './WelcomeTile';
+import './home.css';
+
+let painted = false;
+
 export function HomePage() {
-  return <p>How am I doing</p>;
+  const { core, store } = useApp();
+  const { data: plan } = useStoreState();
+  // Me Dos ticked on this visit: they keep their place until Home is left.
+  const [ticked, setTicked] = useState<readonly string[]>([]);
+  const widthClass = useWidthClass();
+  const home = useHomeView(core, plan, ticked);
+
+  useEffect(() => {
+    if (painted) return;
+    painted = true;
+    markPainted('lumaro:home-painted');
+  }, []);
+
+  const toggleMeDo = useCallback(
+    (meDoId: string) => {
+      setTicked((list) => (list.includes(meDoId) ? list : [...list, meDoId]));
+      store.toggleMeDo(meDoId);
+    },
+    [store],
+  );
+
+  if (!home.ok) {
+    return (
+      <div class="notice" role="alert">
+        <p>Lumaro could not draw Home. {home.error}</p>
+      </div>
+    );
+  }
+  const actions = homeActions(store, toggleMeDo);
+  return (
+    <div class={`home home--${widthClass}`}>
+      <header class="home-head">
+        <h1>{home.value.greeting}</h1>
+        <p class="home-quiet" data-testid="home-date">
+          {home.value.date}
+        </p>
+      </header>
+      {widthClass === 'phone' ? (
+        <PhoneHome home={home.value} actions={actions} />
+      ) : (
+        <DeskHome home={home.value} widthClass={widthClass} actions={actions} />
+      )}
+    </div>
+  );
+}
+
+type Actions = ReturnType<typeof homeActions>;
+
+function homeActions(store: PlanStore, toggleMeDo: (id: string) => void) {
+  return {
+    openScorecard: (card: HomeScorecard) => (card.empty ? store.navigate('start', card.id) : store.navigate('scorecard', card.id)),
+    checkIn: (measureId?: string) => store.openCheckIn(measureId),
+    toggleMeDo,
+    editMeDo: (id: string) => store.openMeDoForm({ id }),
+    addMeDo: () => store.openMeDoForm(),
+    toggleHabit: (id: string) => void store.toggleActionDone(id),
+    go: (route: Parameters<PlanStore['navigate']>[0], id?: string) => () => store.navigate(route, id),
+  };
+}
+
+function DeskHome({ home, widthClass, actions }: { home: HomeView; widthClass: WidthClass; actions: Actions }) {
+  const doing = home.hasActiveGoal ? (
+    <HowAmIDoing home={home} onProposals={actions.go('approvals')} />
+  ) : (
+    <WelcomeTile onStart={actions.go('start')} />
+  );
+  const tiles = <ScorecardTiles home={home} onOpen={actions.openScorecard} />;
+  const toDo = (
+    <ToDoForMe
+      home={home}
+      limit={5}
+      onToggle={actions.toggleMeDo}
+      onEdit={actions.editMeDo}
+      onAdd={actions.addMeDo}
+      onSeeAll={actions.go('medos')}
+    />
+  );
+  const inAction = <MeInAction home={home} onCheckIn={actions.checkIn} onToggleHabit={actions.toggleHabit} />;
+  const focus = <FocusOnMe home={home} onGoal={(id) => actions.go('goal', id)()} onProposals={actions.go('approvals')} />;
+  const profile = <ProfileCard home={home} onAddMission={actions.go('start')} />;
+  const services = <ServiceTiles withCommunity onKinfold={actions.go('kinfold')} onCommunity={actions.go('community')} />;
+
+  if (widthClass === 'mid') {
+    return (
+      <div class="home-grid home-grid--mid">
+        <div class="is-full">{doing}</div>
+        <div class="is-full">{tiles}</div>
+        {toDo}
+        {inAction}
+        {focus}
+        {profile}
+        <div class="is-full home-services">{services}</div>
+      </div>
+    );
+  }
+  return (
+    <div class="home-grid home-grid--wide">
+      <div class="home-side">
+        {profile}
+        {inAction}
+        {focus}
+      </div>
+      <div class="home-main">
+        {home.hasActiveGoal ? (
+          <>
+            {toDo}
+            {doing}
+            <div class="is-full">{tiles}</div>
+          </>
+        ) : (
+          <>
+            <div class="is-full">{doing}</div>
+            <div class="is-full">{tiles}</div>
+            <div class="is-full">{toDo}</div>
+          </>
+        )}
+        <div class="is-full home-services">{services}</div>
+      </div>
+    </div>
+  );
+}
+
+function PhoneHome({ home, actions }: { home: HomeView; actions: Actions }) {
+  return (
+    <div class="home-column">
+      {home.hasActiveGoal ? (
+        <>
+          <StandingTile home={home} onOpen={actions.go('trends')} />
+          <CheckInNow home={home} onCheckIn={actions.checkIn} />
+        </>
+      ) : (
+        <WelcomeTile small onStart={actions.go('start')} />
+      )}
+      <ToDoForMe
+        home={home}
+        limit={3}
+        compact
+        onToggle={actions.toggleMeDo}
+        onEdit={actions.editMeDo}
+        onAdd={actions.addMeDo}
+        onSeeAll={actions.go('medos')}
+      />
+      <SmallScorecards home={home} onOpen={actions.openScorecard} onPlans={actions.go('plans')} onProposals={actions.go('approvals')} />
+      <ServiceTiles compact withCommunity={false} onKinfold={actions.go('kinfold')} onCommunity={actions.go('community')} />
+    </div>
+  );
 }

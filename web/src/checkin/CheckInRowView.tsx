@@ -1,0 +1,92 @@
+// One measure in the dialog: its label and week so far, then its control, or,
+// once saved here, a tick with what the week now comes to and a way to undo.
+import { Check, Plus } from 'lucide-preact';
+import { useEffect, useRef, useState } from 'preact/hooks';
+import type { CheckInRow, CheckInRows } from '../core/protocol';
+import { RowControl } from './RowControl';
+
+type Props = {
+  row: CheckInRow;
+  rows: CheckInRows;
+  single: boolean;
+  /** Check-ins saved for this measure in this dialog, oldest first. */
+  saved: readonly string[];
+  onSave: (value: number) => boolean;
+  onUndo: () => void;
+};
+
+const addsUp = new Set(['howOften', 'howMuch', 'stayUnder']);
+
+export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Props) {
+  const [adding, setAdding] = useState(false);
+  const undo = useRef<HTMLButtonElement>(null);
+  const count = saved.length;
+  const previous = useRef(count);
+
+  // Right after a save the undo button takes the focus, and "Add more" closes.
+  useEffect(() => {
+    if (count > previous.current) {
+      setAdding(false);
+      undo.current?.focus();
+    }
+    previous.current = count;
+  }, [count]);
+
+  const status = (
+    <>
+      {row.status && <span class="checkin-status">{row.status}</span>}
+      {row.phrase && <span class="checkin-small">{row.phrase}</span>}
+      {row.dayTotal && <span class="checkin-small">{row.dayTotal}</span>}
+    </>
+  );
+
+  if (count === 0) {
+    return (
+      <li class="checkin-row" data-measure={row.measureId}>
+        <div class="checkin-row__text">
+          <span class="checkin-label">{row.label}</span>
+          {status}
+          {row.startsLater && <span class="checkin-warn">{row.startsLater}</span>}
+        </div>
+        <RowControl row={row} rows={rows} single={single} onSave={onSave} />
+      </li>
+    );
+  }
+
+  return (
+    <li class="checkin-row is-saved" data-measure={row.measureId}>
+      <div class="checkin-row__saved">
+        <Check class="checkin-tick" size={20} aria-hidden="true" />
+        <div class="checkin-row__text">
+          <span class="checkin-label">{row.label}</span>
+          {rows.day.savedEarlier ? <span class="checkin-status">{rows.day.savedEarlier}</span> : status}
+          {rows.day.savedEarlier && row.dayTotal && <span class="checkin-small">{row.dayTotal}</span>}
+        </div>
+        <span class="checkin-row__after">
+          {addsUp.has(row.kind) && !adding && (
+            <button type="button" class="checkin-quiet" onClick={() => setAdding(true)}>
+              <Plus size={16} aria-hidden="true" /> Add more
+            </button>
+          )}
+          <button
+            ref={undo}
+            type="button"
+            class="checkin-quiet"
+            aria-label={count > 1 ? `Undo the last check-in for ${row.label}` : `Undo the check-in for ${row.label}`}
+            onClick={onUndo}
+          >
+            {count > 1 ? 'Undo last' : 'Undo'}
+          </button>
+        </span>
+      </div>
+      {adding && (
+        <div class="checkin-row__more">
+          <RowControl row={row} rows={rows} single={single} onSave={onSave} />
+          <button type="button" class="checkin-quiet" onClick={() => setAdding(false)}>
+            Nothing more to add
+          </button>
+        </div>
+      )}
+    </li>
+  );
+}

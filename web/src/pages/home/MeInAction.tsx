@@ -1,0 +1,59 @@
+// The day streak, what is due today and today's habits.
+import { Flame } from 'lucide-preact';
+import type { HomeView } from '../../core/protocol';
+import { DueCheckIns } from './DueCheckIns';
+import { Habits } from './Habits';
+
+type Props = { home: HomeView; onCheckIn: (measureId?: string) => void; onToggleHabit: (actionId: string) => void };
+
+export function MeInAction({ home, onCheckIn, onToggleHabit }: Props) {
+  const { inAction } = home;
+  return (
+    <section class="home-card home-action" aria-labelledby="home-action-title">
+      <header class="home-card__head">
+        <h2 id="home-action-title">Me in Action</h2>
+      </header>
+      {!home.hasActiveGoal ? (
+        <p class="home-quiet">{inAction.empty}</p>
+      ) : (
+        <>
+          <StreakLine home={home} withGoal />
+          <h3 class="home-sub">
+            {inAction.due.length > 0 ? (
+              <>
+                Check-ins due today <span class="home-count">{inAction.due.length}</span>
+              </>
+            ) : (
+              'Check-ins due today'
+            )}
+          </h3>
+          {inAction.due.length === 0 ? (
+            <p class="home-quiet">You are all checked in for today.</p>
+          ) : (
+            <DueCheckIns due={inAction.due} limit={3} allFrom={4} onCheckIn={onCheckIn} />
+          )}
+          <Habits habits={inAction.habits} onToggle={onToggleHabit} />
+        </>
+      )}
+    </section>
+  );
+}
+
+export function StreakLine({ home, withGoal }: { home: HomeView; withGoal: boolean }) {
+  const { streak, goalStreak } = home.inAction;
+  return (
+    <p class="home-streak" data-testid="streak">
+      <Flame size={18} aria-hidden="true" />
+      <span>
+        {streak}
+        {withGoal && goalStreak && (
+          <>
+            {' '}
+            <strong>{goalStreak.name}</strong>
+            {goalStreak.text}
+          </>
+        )}
+      </span>
+    </p>
+  );
+}

@@ -1,0 +1,112 @@
+// The phone form's own cards: how the plan stands, what to check in now, and
+// the four scorecards as small cards.
+import { ArrowRight, ChevronRight } from 'lucide-preact';
+import type { HomeScorecard, HomeView } from '../../core/protocol';
+import { ChangeLine, Gauge, ViewFace } from '../../displays';
+import { DueCheckIns } from './DueCheckIns';
+import { Habits } from './Habits';
+import { StreakLine } from './MeInAction';
+
+export function StandingTile({ home, onOpen }: { home: HomeView; onOpen: () => void }) {
+  const { reading } = home.plan;
+  return (
+    <button
+      type="button"
+      class="home-card home-standing"
+      aria-label={`How am I doing: ${reading.scoreText}, ${reading.word}. Open Reports`}
+      onClick={onOpen}
+    >
+      <Gauge score={reading.view.score} provisional={reading.provisional} width={128} label="Overall" />
+      <span class="home-standing__words">
+        <span class={`home-big-score${reading.provisional ? ' is-soft' : ''}`} data-testid="plan-score">
+          {reading.scoreText}
+          {reading.provisional && ' so far'}
+        </span>
+        <span class="home-face-line">
+          <ViewFace view={reading.view} size={22} />
+          <span data-testid="plan-word">{reading.word}</span>
+        </span>
+        <ChangeLine view={reading.view} />
+        <span class="home-small">{reading.sentence}</span>
+      </span>
+      <ChevronRight size={20} aria-hidden="true" />
+    </button>
+  );
+}
+
+type CheckInNowProps = {
+  home: HomeView;
+  onCheckIn: (measureId?: string) => void;
+};
+
+export function CheckInNow({ home, onCheckIn }: CheckInNowProps) {
+  const { due, habits } = home.inAction;
+  return (
+    <section class="home-card" aria-labelledby="home-now-title">
+      <header class="home-card__head">
+        <h2 id="home-now-title">
+          Check in now {due.length > 0 && <span class="home-count">{due.length}</span>}
+        </h2>
+      </header>
+      {due.length === 0 ? (
+        <p class="home-face-line">
+          <ViewFace view={home.plan.reading.view} size={22} />
+          <span>You are all checked in for today.</span>
+        </p>
+      ) : (
+        <DueCheckIns due={due} limit={4} allFrom={2} onCheckIn={onCheckIn} />
+      )}
+      <StreakLine home={home} withGoal={false} />
+      <Habits habits={habits} compact onToggle={() => undefined} />
+    </section>
+  );
+}
+
+type ScorecardsProps = { home: HomeView; onOpen: (card: HomeScorecard) => void; onPlans: () => void; onProposals: () => void };
+
+export function SmallScorecards({ home, onOpen, onPlans, onProposals }: ScorecardsProps) {
+  return (
+    <section class="home-card" aria-labelledby="home-small-cards-title">
+      <header class="home-card__head">
+        <h2 id="home-small-cards-title">My four scorecards</h2>
+        <button type="button" class="home-quiet-button" onClick={onPlans}>
+          Lumaro
+        </button>
+      </header>
+      <div class="home-small-cards">
+        {home.scorecards.map((card) => (
+          <button
+            key={card.id}
+            type="button"
+            class="home-small-card"
+            style={{ '--tile-hue': `var(--hue-${card.hue}, var(--brand))` }}
+            data-scorecard={card.id}
+            aria-label={card.empty ? undefined : `${card.name}: ${card.reading.scoreText}, ${card.reading.word}`}
+            onClick={() => onOpen(card)}
+          >
+            <span class="home-tile__name">{card.name}</span>
+            {card.empty ? (
+              <span class="home-tile__setup">Set up</span>
+            ) : (
+              <>
+                <span class={`home-tile__score${card.reading.provisional ? ' is-soft' : ''}`} data-testid="scorecard-score">
+                  {card.reading.scoreText}
+                </span>
+                <ViewFace view={card.reading.view} size={22} />
+                <ChangeLine view={card.reading.view} />
+              </>
+            )}
+          </button>
+        ))}
+      </div>
+      {home.balance.apart && home.balance.line && (
+        <div class="home-balance-line is-soft">
+          <p>{home.balance.line}</p>
+          <button type="button" class="home-quiet-button" onClick={onProposals}>
+            See what Ovrin proposes <ArrowRight size={16} aria-hidden="true" />
+          </button>
+        </div>
+      )}
+    </section>
+  );
+}

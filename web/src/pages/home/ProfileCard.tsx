@@ -1,0 +1,41 @@
+// The person behind the plan: photo or initial, name, points and mission.
+import { Logo } from '../../app/Logo';
+import type { HomeView } from '../../core/protocol';
+
+type Props = { home: HomeView; onAddMission: () => void };
+
+export function ProfileCard({ home, onAddMission }: Props) {
+  const { profile } = home;
+  return (
+    <section class="home-card home-profile" aria-label="My profile">
+      <div class="home-profile__who">
+        {profile.photo ? (
+          <img class="home-avatar" src={profile.photo} alt="" width={56} height={56} />
+        ) : (
+          <span class="home-avatar" aria-hidden="true">
+            {profile.initial}
+          </span>
+        )}
+        <div>
+          <p class="home-profile__name">{profile.name}</p>
+          <p class="home-small" data-testid="points">
+            {profile.points}
+          </p>
+        </div>
+        <Logo size={40} title="" />
+      </div>
+      {profile.mission ? (
+        <div class="home-profile__mission">
+          <h3 class="home-sub">{profile.missionTerm}</h3>
+          <p class="home-clamp" title={profile.mission}>
+            {profile.mission}
+          </p>
+        </div>
+      ) : (
+        <button type="button" class="home-quiet-button" onClick={onAddMission}>
+          Add your mission
+        </button>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,62 @@
+// The four scorecard tiles, two by two: a gauge, the face and a sparkline for
+// each scorecard in use, an invitation to set up the others.
+import { ChevronRight } from 'lucide-preact';
+import type { HomeScorecard, HomeView } from '../../core/protocol';
+import { ChangeLine, FittedSparkline, Gauge, ViewFace } from '../../displays';
+
+type Props = { home: HomeView; onOpen: (card: HomeScorecard) => void };
+
+export function ScorecardTiles({ home, onOpen }: Props) {
+  return (
+    <section class="home-tiles" aria-label="My four scorecards">
+      {home.scorecards.map((card) => (
+        <button
+          key={card.id}
+          type="button"
+          class={`home-card home-tile${card.empty ? ' is-empty' : ''}`}
+          style={{ '--tile-hue': `var(--hue-${card.hue}, var(--brand))` }}
+          data-scorecard={card.id}
+          onClick={() => onOpen(card)}
+        >
+          {card.empty ? <Invitation card={card} /> : <Tile card={card} floor={home.sparkFloor} />}
+        </button>
+      ))}
+    </section>
+  );
+}
+
+function Invitation({ card }: { card: HomeScorecard }) {
+  return (
+    <>
+      <span class="home-tile__name">{card.name}</span>
+      <Gauge score={null} width={176} label={card.name} />
+      <span class="home-quiet">{card.question}</span>
+      <span class="home-tile__setup">{card.setUp}</span>
+    </>
+  );
+}
+
+function Tile({ card, floor }: { card: HomeScorecard; floor: number }) {
+  const { reading } = card;
+  return (
+    <>
+      <span class="home-tile__name">
+        {card.name}
+        <ChevronRight size={16} aria-hidden="true" />
+      </span>
+      <Gauge score={reading.view.score} provisional={reading.provisional} width={176} label={card.name} />
+      <span class={`home-tile__score${reading.provisional ? ' is-soft' : ''}`} data-testid="scorecard-score">
+        {reading.scoreText}
+      </span>
+      <span class="home-face-line">
+        <ViewFace view={reading.view} size={22} />
+        <span>{reading.word}</span>
+      </span>
+      <FittedSparkline values={reading.view.series} label={card.sparkLabel} height={44} min={floor} />
+      <span class="home-tile__foot">
+        <span class="home-quiet">Last 12 weeks</span>
+        <ChangeLine view={reading.view} />
+      </span>
+    </>
+  );
+}
