@@ -4,7 +4,13 @@ import type { ScorecardId } from '../core/protocol';
 import { balanceFill } from './geometry';
 import { faceColour, useDisplayWords } from './use-display-words';
 
-export type BalanceItem = { scorecardId: ScorecardId; name: string; score: number | null };
+export type BalanceItem = {
+  scorecardId: ScorecardId;
+  name: string;
+  score: number | null;
+  /** The hue the plan gives the scorecard, when it is not the scorecard's own. */
+  hue?: string;
+};
 
 export type BalanceBarsProps = { items: BalanceItem[] };
 
@@ -18,7 +24,7 @@ export function BalanceBars({ items }: BalanceBarsProps) {
       {words.items.map((row, i) => {
         const score = items[i]?.score ?? null;
         return (
-          <div key={row.id} class="balance-bars__row" data-sc={row.id} data-face={row.face}>
+          <div key={row.id} class="balance-bars__row" data-sc={row.id} data-hue={items[i]?.hue} data-face={row.face}>
             <span class="balance-bars__name">{row.name}</span>
             <svg class="balance-bars__track" viewBox="0 0 100 10" preserveAspectRatio="none" aria-hidden="true" focusable="false">
               <rect x="0" y="0" width="100" height="10" rx="5" fill="var(--surface-3)" />

@@ -15,8 +15,6 @@ export function Gauge({ score, provisional = false, width = 180, label = '' }: G
   const angle = useSwing(score === null ? null : needleAngle(score));
   const scoreFace = score === null ? null : (words?.face ?? null);
   const bands = words?.bands ?? [];
-  const first = bands[0];
-  const last = bands[bands.length - 1];
 
   return (
     <svg
@@ -29,23 +27,17 @@ export function Gauge({ score, provisional = false, width = 180, label = '' }: G
       aria-label={words?.spoken ?? ''}
       focusable="false"
     >
-      {bands.map((band) => {
+      {bands.map((band, i) => {
         const [from, to] = bandSpan(band.from, band.to);
+        // Band and end cap share one opacity, so where they overlap reads as one shape.
         return (
-          <path
-            key={band.face}
-            class="gauge__band"
-            data-face={band.face}
-            d={gaugeArc(from, to)}
-            fill="none"
-            stroke={faceColour(band.face)}
-            stroke-width="15"
-            opacity={bandOpacity(band.face, scoreFace, provisional)}
-          />
+          <g key={band.face} class="gauge__band" data-face={band.face} opacity={bandOpacity(band.face, scoreFace, provisional)}>
+            <path d={gaugeArc(from, to)} fill="none" stroke={faceColour(band.face)} stroke-width="15" />
+            {i === 0 && <EndCap score={0} face={band.face} />}
+            {i === bands.length - 1 && <EndCap score={100} face={band.face} />}
+          </g>
         );
       })}
-      {first && <EndCap score={0} face={first.face} opacity={bandOpacity(first.face, scoreFace, provisional)} />}
-      {last && <EndCap score={100} face={last.face} opacity={bandOpacity(last.face, scoreFace, provisional)} />}
       {angle !== null && (
         <polygon
           class="gauge__needle"
@@ -60,9 +52,9 @@ export function Gauge({ score, provisional = false, width = 180, label = '' }: G
   );
 }
 
-function EndCap({ score, face, opacity }: { score: number; face: string; opacity: number }) {
+function EndCap({ score, face }: { score: number; face: string }) {
   const at = gaugePoint(score);
-  return <circle class="gauge__cap" cx={at.x} cy={at.y} r="7.5" fill={faceColour(face)} opacity={opacity} />;
+  return <circle class="gauge__cap" cx={at.x} cy={at.y} r="7.5" fill={faceColour(face)} />;
 }
 
 /**

@@ -28,6 +28,7 @@ export function ArrowMark({ words, size = 18 }: { words: TrendWords; size?: numb
         class="trend-arrow trend-arrow--none"
         role="img"
         aria-label={words.label}
+        title={words.label}
         style={{ width: `${size}px`, height: `${size}px` }}
       />
     );
