@@ -228,6 +228,18 @@ describe.skipIf(!coreBuilt())('the score displays', () => {
       expect(chart.querySelector('.line-chart__tip')).toBeNull();
     });
 
+    it('reads the week nearest the pointer and lets go when it leaves', () => {
+      const labels = Array.from({ length: 12 }, (_, i) => `W${i + 1}`);
+      const chart = draw(<LineChart labels={labels} series={[{ id: 'p', name: 'Overall', values: values(12) }]} unit="%" description="Overall" />);
+      const plot = chart.querySelector('.line-chart__plot') as HTMLElement;
+      // Unmeasured, the chart is 600 wide: week 6 (index 5) sits near x = 287.
+      fire(plot, new PointerEvent('pointermove', { clientX: 300, bubbles: true }));
+      expect(chart.querySelector('.line-chart__tip strong')!.textContent).toBe('W6');
+      expect(chart.querySelector('.line-chart__guide')).not.toBeNull();
+      fire(plot, new PointerEvent('pointerleave'));
+      expect(chart.querySelector('.line-chart__tip')).toBeNull();
+    });
+
     it('draws the target only inside the range, with its label', () => {
       const series = [{ id: 'p', name: 'Overall', values: [80, 90] }];
       const inside = draw(<LineChart labels={['A', 'B']} series={series} target={70} description="Overall" />);
