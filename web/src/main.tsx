@@ -2,6 +2,8 @@ import { render } from 'preact';
 import './styles/fonts.css';
 import './styles/tokens.css';
 import './styles/page.css';
+import './controls/controls.css';
+import './frame/frame.css';
 import { call, loadCore } from './core/core';
 import { App } from './app/App';
 import { readStartOptions } from './app/start-options';

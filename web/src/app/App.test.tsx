@@ -1,92 +1,95 @@
+// The root against the real core: the frame around each route's page, the
+// person and Ovrin's count from the core, and a failing page caught.
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { Plan } from '../core/protocol';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { callModule } from '../core/core';
+import { startNodeCore } from '../core/node-core';
+import type { CoreModule } from '../core/wasm-module';
 import { App } from './App';
-import { fakeCore, readyCore, reading, sampleOverview, type FakeCore } from './fake-core';
-import fixturePlan from './fixture-plan.json';
+import { fakeCore } from './fake-core';
+import type { CoreAccess } from './start';
+import { fixtureToday } from './start';
+import type { StartOptions } from './start-options';
 
-const plan = fixturePlan as unknown as Plan;
+let module: CoreModule;
+beforeAll(async () => {
+  const started = await startNodeCore();
+  if (!started.ok) throw new Error(started.error);
+  module = started.value;
+});
+
+const realCore = (): CoreAccess => ({ load: async () => ({ ok: true, value: null }), call: (command, args) => callModule(module, command, args) });
+
 let root: HTMLElement;
-
-/** Lets pending promise chains run to their end. */
 const settle = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
-async function show(core: FakeCore) {
+async function show(options: StartOptions = {}, core: CoreAccess = realCore()) {
   root = document.createElement('div');
   document.body.append(root);
   await act(async () => {
-    render(<App core={core} options={{}} />, root);
+    render(<App core={core} options={{ today: fixtureToday, expose: true, ...options }} />, root);
   });
   await act(settle);
   return root;
 }
 
+const store = () => window.__LUMARO_STORE__!;
+const heading = () => root.querySelector('h1')?.textContent;
+
 afterEach(() => {
   render(null, root);
-  localStorage.clear();
   root.remove();
-  delete window.__LUMARO_SHELL__;
+  localStorage.clear();
+  location.hash = '';
   vi.restoreAllMocks();
 });
 
-describe('the overview screen', () => {
-  it('shows the plan and each scorecard as the core reads them', async () => {
-    const page = await show(readyCore(plan));
+describe('the root', () => {
+  it('puts the person and the waiting proposals the core counts into the rail', async () => {
+    await show();
+    await act(() => {
+      store().setProfile({ name: '  sam ' });
+      store().addPoints('Check-in', 1200);
+    });
+    const person = root.querySelector('[data-testid=person]')!;
+    expect(person.querySelector('.avatar')?.textContent).toBe('S');
+    expect(person.textContent).toContain('sam');
+    expect(person.textContent).toMatch(/\d,\d{3} points/);
 
-    expect(page.querySelector('h1')?.textContent).toBe('How am I doing');
-    expect(page.querySelector('[data-testid=plan-score]')?.textContent).toBe('72%');
-    const tiles = [...page.querySelectorAll('article.scorecard')];
-    expect(tiles.map((t) => t.querySelector('h3')?.textContent)).toEqual([
-      'Healthy Me',
-      'Me and People',
-      'Money and Me',
-      'A Better Me',
-    ]);
-    expect(tiles[2]?.textContent).toContain('Off course · Time to adjust the route');
-    expect(tiles[3]?.querySelector('svg.face')?.getAttribute('data-face')).toBe('none');
-  });
-
-  it('shows text from the plan as text, never as markup', async () => {
-    const named = { ...sampleOverview.scorecards[0]!, name: '<img src=x onerror=alert(1)>Body', question: '<b>Why?</b>' };
-    const overview = { ...sampleOverview, scorecards: [named], plan: reading('good', '<i>Good</i>', 'Close', '72%') };
-    const page = await show(readyCore(plan, overview));
-
-    expect(page.querySelector('img, b, i')).toBeNull();
-    expect(page.querySelector('article h3')?.textContent).toBe('<img src=x onerror=alert(1)>Body');
-    expect(page.textContent).toContain('<i>Good</i>');
-  });
-
-  it('says in words when the core cannot start', async () => {
-    const page = await show(fakeCore({}, { ok: false, error: 'The core was not built into this page.' }));
-
-    expect(page.querySelector('[role=alert]')?.textContent).toBe(
-      'Lumaro could not start its engine. The core was not built into this page.',
-    );
-    expect(page.querySelector('article')).toBeNull();
-    expect(page.querySelector('button')).toBeNull();
+    await act(() => void store().setProfile({ name: '' }));
+    expect(person.querySelector('.avatar')?.textContent).toBe('M');
+    expect(person.textContent).toContain('My plan');
   });
 
   it.each([
-    ['saved', () => Promise.resolve('/home/sam/Downloads/lumaro-plan.json'), 'Saved.'],
-    ['refused', () => Promise.reject(new Error('No room left on the disk')), 'Could not save the file.'],
-  ])('saves the plan through the shell and says when it was %s', async (_, invoke, message) => {
-    const spy = vi.fn(invoke);
-    window.__LUMARO_SHELL__ = { invoke: spy };
-    const page = await show(readyCore(plan));
-    const status = page.querySelector('.save-plan [role=status]');
-    expect(status?.getAttribute('aria-live')).toBe('polite');
-    expect(status?.textContent).toBe('');
+    ['medos', 'Me Dos', 'Me Dos'],
+    ['goal.nothing-here', 'Goal', 'Lumaro'],
+    ['scorecard.work', 'Lumaro', 'Lumaro'],
+    ['download', 'Get Lumaro', 'Settings'],
+  ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current) => {
+    await show();
+    await act(() => store().navigate({ name: hash.split('.')[0] as 'home', ...(hash.includes('.') ? { id: hash.split('.')[1] } : {}) }));
+    expect(heading()).toBe(title);
+    expect(document.title).toBe(`${title} · Lumaro`);
+    expect(root.querySelector('.rail [aria-current=page]')?.textContent).toBe(current);
+  });
 
-    await act(async () => {
-      page.querySelector<HTMLButtonElement>('.save-plan button')?.click();
-      await settle();
-    });
+  it('catches a page that fails, and Go to Home draws Home again', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    await show({ failPage: 'medos' });
+    await act(() => store().navigate('medos'));
+    expect(root.querySelector('[role=alert] h1')?.textContent).toBe('This screen could not be shown');
+    expect(root.querySelector('.rail')).not.toBeNull();
 
-    expect(status?.textContent).toBe(message);
-    const [command, args] = spy.mock.calls[0] as unknown as [string, { filename: string; contents: string }];
-    expect(command).toBe('save_to_downloads');
-    expect(args.filename).toBe('lumaro-plan.json');
-    expect(JSON.parse(args.contents)).toEqual({ ...plan, isSample: true });
+    await act(() => [...root.querySelectorAll('button')].find((b) => b.textContent === 'Go to Home')!.click());
+    expect(store().getState().route).toEqual({ name: 'home' });
+    expect(root.textContent).not.toContain('This screen could not be shown');
+  });
+
+  it('says in words when the core cannot start', async () => {
+    await show({}, fakeCore({}, { ok: false, error: 'The core was not built into this page.' }));
+    expect(root.querySelector('[role=alert]')?.textContent).toBe('Lumaro could not start its engine. The core was not built into this page.');
+    expect(root.querySelector('button')).toBeNull();
   });
 });

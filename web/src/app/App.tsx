@@ -1,14 +1,20 @@
-// The page: starts the core and the plan, then shows the notices about
-// keeping the plan, any open choice, and how the store's plan is doing.
+// The page: starts the core and the plan, then draws the root: the frame with
+// the page of the current route, the dialogs over it and the toasts on top.
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import './notices.css';
+import { CheckInHost } from '../checkin/CheckInHost';
+import { Logo } from '../controls/Logo';
 import type { Result } from '../core/protocol';
+import { ErrorBoundary } from '../frame/ErrorBoundary';
+import { Frame } from '../frame/Frame';
+import { ProposalTimer } from '../frame/ProposalTimer';
+import { useFrameFacts } from '../frame/use-frame-facts';
+import { RoutePage } from '../pages/pages';
+import { installClickGuard } from '../routes/click-guard';
+import { pageTitle } from '../routes/page-title';
+import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
+import { AppContext, useApp, useStoreState, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
-import { Logo } from './Logo';
-import { Notices } from './Notices';
-import { SavePlanButton } from './SavePlanButton';
-import { ScorecardTile } from './ScorecardTile';
-import { ScoreSummary } from './ScoreSummary';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
 import { Toasts } from './Toasts';
@@ -27,65 +33,65 @@ export function App({ core, options, start = startPage }: Props) {
     };
   }, [core, options, start]);
 
+  const services = useMemo<AppServices | null>(() => (state?.ok ? { core, ...state.value } : null), [core, state]);
+  if (services) {
+    return (
+      <AppContext.Provider value={services}>
+        <Root options={options} />
+      </AppContext.Provider>
+    );
+  }
   return (
-    <div class="app">
-      <header class="topbar">
-        <Logo size={44} title="" />
-        <span class="topbar__name">Lumaro</span>
-      </header>
-      {state?.ok ? (
-        <Running core={core} started={state.value} />
-      ) : (
-        <main class="page" id="main">
-          <h1>How am I doing</h1>
-          {state === null && <p class="quiet" role="status">Opening your plan…</p>}
-          {state !== null && !state.ok && (
-            <div class="notice" role="alert">
-              <p>{state.error}</p>
-            </div>
-          )}
-        </main>
+    <div class="opening">
+      <Logo size={72} title="" />
+      {state === null && (
+        <p class="opening__line" role="status">
+          Opening your plan…
+        </p>
+      )}
+      {state !== null && !state.ok && (
+        <div class="notice notice--alert opening__error" role="alert">
+          <p class="notice__text">{state.error}</p>
+        </div>
       )}
     </div>
   );
 }
 
-function Running({ core, started }: { core: CoreAccess; started: Started }) {
-  const { store, saving, boot } = started;
-  const storeState = useSubscribed(store, store.getState);
+function Root({ options }: { options: StartOptions }) {
+  const { store, saving, boot } = useApp();
+  const storeState = useStoreState();
   const bootState = useSubscribed(boot, boot.get);
-  const plan = storeState.data;
-  // The core holds the store's plan; ask it again whenever the plan changes.
-  const overview = useMemo(() => core.call('overview', {}), [core, plan]);
+  const facts = useFrameFacts();
+  useThemeSetting(storeState.data.settings.theme);
+  useScorecardHues(facts.scorecards);
+  useEffect(() => installClickGuard(window, store), [store]);
 
+  if (bootState.booting) return <BootScreen />;
+  const { route, data } = storeState;
+  const title = pageTitle(route, data.goals, facts.scorecards);
   return (
     <>
-      <Notices boot={bootState} plan={plan} routeName={storeState.route.name} store={store} saving={saving} />
-      <main class="page" id="main">
-        <h1>How am I doing</h1>
-        {overview.ok ? (
-          <>
-            <ScoreSummary reading={overview.value.plan} />
-            <section aria-labelledby="scorecards-title">
-              <h2 id="scorecards-title" class="eyebrow">My four scorecards</h2>
-              <ul class="scorecards">
-                {overview.value.scorecards.map((card) => (
-                  <li key={card.id}>
-                    <ScorecardTile card={card} />
-                  </li>
-                ))}
-              </ul>
-            </section>
-            <SavePlanButton plan={plan} />
-          </>
-        ) : (
-          <div class="notice" role="alert">
-            <p>Lumaro could not score the plan. {overview.error}</p>
-          </div>
-        )}
-      </main>
-      <Toasts toasts={storeState.toasts} />
+      <ErrorBoundary whole>
+        <Frame facts={facts} page={<RoutePage route={route} title={title} failPage={options.failPage} />} />
+      </ErrorBoundary>
+      {/* The proposal engine plugs in here when it comes (see ProposalTimer). */}
+      <ProposalTimer />
+      <CheckInHost />
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
+      <Toasts toasts={storeState.toasts} />
     </>
+  );
+}
+
+function BootScreen() {
+  return (
+    <div class="opening" role="status">
+      <Logo size={72} title="" />
+      <p class="opening__line">
+        <strong>Opening your plan</strong>
+      </p>
+      <p class="opening__sub">Looking for the copy saved with this page.</p>
+    </div>
   );
 }

@@ -1,4 +1,5 @@
-// Short confirmations over the page; they go away by themselves.
+// Short confirmations near the top of the window; they go away by themselves.
+import { Check } from 'lucide-preact';
 import type { Toast } from '../store/toast';
 
 export function Toasts({ toasts }: { toasts: Toast[] }) {
@@ -6,8 +7,7 @@ export function Toasts({ toasts }: { toasts: Toast[] }) {
     <ul class="toasts" role="status" aria-live="polite" data-testid="toasts">
       {toasts.map((toast) => (
         <li key={toast.id} class={`toast toast--${toast.tone}`}>
-          {toast.tone === 'good' && <span aria-hidden="true">✓ </span>}
-          {toast.text}
+          {toast.tone === 'good' && <Check class="toast__check" size={16} stroke-width={3} aria-hidden="true" />} {toast.text}
         </li>
       ))}
     </ul>

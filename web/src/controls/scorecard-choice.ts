@@ -1,0 +1,11 @@
+// Which scorecards are chosen after pressing one chip.
+import type { ScorecardId } from '../core/protocol';
+
+const order: ScorecardId[] = ['healthy', 'people', 'money', 'better'];
+
+/** Pressing a chosen one removes it; another is added unless `max` are chosen. The result keeps scorecard order. */
+export function toggledScorecards(chosen: readonly ScorecardId[], pressed: ScorecardId, max: number): ScorecardId[] {
+  if (chosen.includes(pressed)) return chosen.filter((id) => id !== pressed);
+  if (chosen.length >= max) return [...chosen];
+  return order.filter((id) => id === pressed || chosen.includes(id));
+}

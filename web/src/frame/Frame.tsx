@@ -1,0 +1,45 @@
+// The frame around the page of the current route: desk or phone layout, the
+// window title and the announcement of each new page. The page sits in its
+// own error boundary, made afresh for every route so a failed page is tried
+// again on the next one.
+import type { ComponentChildren } from 'preact';
+import { useStoreState } from '../app/app-context';
+import type { FrameFacts, ResolvedScorecard } from '../core/protocol';
+import { useDocumentTitle } from '../routes/document-title';
+import { pageTitle } from '../routes/page-title';
+import { PageAnnouncer } from '../routes/PageAnnouncer';
+import type { Route } from '../routes/route';
+import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
+import { DeskLayout } from './DeskLayout';
+import { ErrorBoundary } from './ErrorBoundary';
+import { PhoneLayout } from './PhoneLayout';
+
+type Props = { facts: FrameFacts; page: ComponentChildren };
+
+/** The phone top bar's name of the page: a scorecard page adds its business name when business terms are on. */
+export function phoneTitle(route: Route, title: string, scorecards: readonly ResolvedScorecard[], businessTerms: boolean): string {
+  if (route.name !== 'scorecard' || !businessTerms) return title;
+  const card = scorecards.find((one) => one.id === route.id);
+  return card ? `${card.name} (${card.businessName})` : title;
+}
+
+export function Frame({ facts, page }: Props) {
+  const { route, data } = useStoreState();
+  const phone = useMediaQuery(phoneQuery, false);
+  const title = pageTitle(route, data.goals, facts.scorecards);
+  useDocumentTitle(title);
+
+  const content = (
+    <>
+      <PageAnnouncer route={route} title={title} />
+      <ErrorBoundary key={`${route.name}.${route.id ?? ''}`}>{page}</ErrorBoundary>
+    </>
+  );
+  return phone ? (
+    <PhoneLayout facts={facts} title={phoneTitle(route, title, facts.scorecards, data.settings.businessTerms)}>
+      {content}
+    </PhoneLayout>
+  ) : (
+    <DeskLayout facts={facts}>{content}</DeskLayout>
+  );
+}

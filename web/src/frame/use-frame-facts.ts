@@ -1,0 +1,32 @@
+// The frame's facts from the core (the person, Ovrin's count, the resolved
+// scorecards), asked again whenever the plan changes.
+import { useMemo } from 'preact/hooks';
+import { useApp, useStoreState } from '../app/app-context';
+import type { CoreAccess } from '../app/start';
+import type { FrameFacts, Plan, ResolvedScorecard } from '../core/protocol';
+
+const builtIn: ResolvedScorecard[] = [
+  { id: 'healthy', name: 'Healthy Me', businessName: 'Internal process', question: '', areas: [], blurb: '', hue: 'sea', builtInHue: 'sea', custom: false },
+  { id: 'people', name: 'Me and People', businessName: 'Customer', question: '', areas: [], blurb: '', hue: 'berry', builtInHue: 'berry', custom: false },
+  { id: 'money', name: 'Money and Me', businessName: 'Financial', question: '', areas: [], blurb: '', hue: 'cobalt', builtInHue: 'cobalt', custom: false },
+  { id: 'better', name: 'A Better Me', businessName: 'Learning and growth', question: '', areas: [], blurb: '', hue: 'iris', builtInHue: 'iris', custom: false },
+];
+
+/** What the frame draws while the core cannot answer: the built-in scorecards and no person. */
+export const unknownFacts: FrameFacts = {
+  person: { letter: 'M', name: 'My plan', points: 0, pointsText: '' },
+  waiting: 0,
+  scorecards: builtIn,
+};
+
+export function frameFacts(core: CoreAccess, _plan: Plan): FrameFacts {
+  const answer = core.call('frame', {});
+  return answer.ok ? answer.value : unknownFacts;
+}
+
+export function useFrameFacts(): FrameFacts {
+  const { core } = useApp();
+  const { data } = useStoreState();
+  // The core holds the store's plan; a new plan value means new facts.
+  return useMemo(() => frameFacts(core, data), [core, data]);
+}
