@@ -29,6 +29,24 @@ Read<std::optional<double>> optionalNumberArg(const rapidjson::Value& args, cons
   return Read<std::optional<double>>(*value);
 }
 
+bool isScore(const std::optional<double>& value) { return !value || (*value >= 0 && *value <= 100); }
+
+Read<std::optional<double>> scoreArg(const rapidjson::Value& args, const char* name) {
+  Read<std::optional<double>> read = optionalNumberArg(args, name);
+  if (read.value && !isScore(*read.value))
+    return Read<std::optional<double>>::fail(must(name, "a score from 0 to 100, or null"));
+  return read;
+}
+
+Read<std::vector<std::optional<double>>> scoresArg(const rapidjson::Value& args, const char* name) {
+  using Values = std::vector<std::optional<double>>;
+  Read<Values> read = valuesArg(args, name);
+  if (!read.value) return Read<Values>::fail(must(name, "a list of scores from 0 to 100 and nulls"));
+  for (const std::optional<double>& value : *read.value)
+    if (!isScore(value)) return Read<Values>::fail(must(name, "a list of scores from 0 to 100 and nulls"));
+  return read;
+}
+
 Read<double> numberArg(const rapidjson::Value& args, const char* name, double fallback) {
   const rapidjson::Value* found = field(args, name);
   if (isAbsent(found)) return Read<double>(fallback);
@@ -115,7 +133,7 @@ Read<ScoreView> viewArg(const rapidjson::Value& args, const char* name) {
   if (!found || !found->IsObject()) return Read<ScoreView>::fail(must(name, "a score view"));
   const rapidjson::Value& object = *found;
   ScoreView view;
-  Read<std::optional<double>> score = optionalNumberArg(object, "score");
+  Read<std::optional<double>> score = scoreArg(object, "score");
   Read<bool> provisional = boolArg(object, "provisional", false);
   Read<std::optional<double>> delta = optionalNumberArg(object, "delta");
   Read<std::optional<Trend>> trend = trendArg(object, "trend");
@@ -123,6 +141,9 @@ Read<ScoreView> viewArg(const rapidjson::Value& args, const char* name) {
     return Read<ScoreView>::fail(must(name, "a score view (score, provisional, delta and trend)"));
   view.score = *score.value;
   view.provisional = *provisional.value;
+  // A delta is points between two scores; anything wider is not a view.
+  if (*delta.value && std::fabs(**delta.value) > 100)
+    return Read<ScoreView>::fail(must(name, "a score view (score, provisional, delta and trend)"));
   if (*delta.value) view.delta = static_cast<int>(std::lround(**delta.value));
   view.trend = *trend.value;
   return Read<ScoreView>(std::move(view));

@@ -16,6 +16,12 @@ namespace lumaro {
 // A number or null; absent reads as null.
 Read<std::optional<double>> optionalNumberArg(const rapidjson::Value& args, const char* name);
 
+// A score from 0 to 100 or null; absent reads as null.
+Read<std::optional<double>> scoreArg(const rapidjson::Value& args, const char* name);
+
+// A list of scores from 0 to 100 and nulls; absent reads as an empty list.
+Read<std::vector<std::optional<double>>> scoresArg(const rapidjson::Value& args, const char* name);
+
 // A number; absent reads as `fallback`.
 Read<double> numberArg(const rapidjson::Value& args, const char* name, double fallback);
 
@@ -43,7 +49,8 @@ std::optional<std::vector<std::optional<double>>> valueList(const rapidjson::Val
 // A list of numbers and nulls (missing weeks); absent reads as an empty list.
 Read<std::vector<std::optional<double>>> valuesArg(const rapidjson::Value& args, const char* name);
 
-// The score view fields a display reads: score, provisional, delta, trend.
+// The score view fields a display reads: score (0 to 100), provisional,
+// delta, trend.
 Read<ScoreView> viewArg(const rapidjson::Value& args, const char* name);
 
 }  // namespace lumaro

@@ -66,7 +66,7 @@ std::string firstProblem(const Reads&... reads) {
 }
 
 CommandResult gaugeWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto score = optionalNumberArg(args, "score");
+  const auto score = scoreArg(args, "score");
   const auto provisional = boolArg(args, "provisional", false);
   const auto label = textArg(args, "label", "");
   if (std::string problem = firstProblem(score, provisional, label); !problem.empty())
@@ -92,7 +92,7 @@ CommandResult gaugeWordsCommand(CoreState&, const rapidjson::Value& args, Time) 
 }
 
 CommandResult faceBadgeWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto score = optionalNumberArg(args, "score");
+  const auto score = scoreArg(args, "score");
   const auto showScore = boolArg(args, "showScore", false);
   if (std::string problem = firstProblem(score, showScore); !problem.empty())
     return CommandResult::error(problem);
@@ -264,7 +264,7 @@ CommandResult lineChartWordsCommand(CoreState&, const rapidjson::Value& args, Ti
 CommandResult weekBarsWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
   const auto description = textArg(args, "description", "");
   const auto labels = textListArg(args, "labels");
-  const auto scores = valuesArg(args, "scores");
+  const auto scores = scoresArg(args, "scores");
   if (std::string problem = firstProblem(description, labels, scores); !problem.empty())
     return CommandResult::error(problem);
   JsonWriter out;
@@ -287,7 +287,7 @@ CommandResult weekBarsWordsCommand(CoreState&, const rapidjson::Value& args, Tim
 
 CommandResult balanceWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
   const rapidjson::Value* found = field(args, "items");
-  const char* problem = "The argument items must be a list of {id, name, score}.";
+  const char* problem = "The argument items must be a list of {id, name, score}, each score from 0 to 100 or null.";
   if (!found || !found->IsArray()) return CommandResult::error(problem);
   std::vector<std::string> ids;
   std::vector<BalanceItem> items;
@@ -295,7 +295,7 @@ CommandResult balanceWordsCommand(CoreState&, const rapidjson::Value& args, Time
     if (!item.IsObject()) return CommandResult::error(problem);
     const auto id = textArg(item, "id", "");
     const auto name = textArg(item, "name", "");
-    const auto score = optionalNumberArg(item, "score");
+    const auto score = scoreArg(item, "score");
     if (!firstProblem(id, name, score).empty()) return CommandResult::error(problem);
     ids.push_back(*id.value);
     items.push_back({*name.value, *score.value});

@@ -1,5 +1,7 @@
 #include "wording/display_words.h"
 
+#include <cstdio>
+
 #include "scoring/rounding.h"
 #include "wording/numbers.h"
 #include "wording/score_words.h"
@@ -7,8 +9,12 @@
 namespace lumaro {
 namespace {
 
+// Printed rather than cast, so no size of number can overflow an integer.
 std::string wholeText(double value) {
-  return std::to_string(static_cast<long long>(roundHalfUp(value)));
+  const double whole = roundHalfUp(value);
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", whole == 0 ? 0.0 : whole);  // never "-0"
+  return text;
 }
 
 // A full stop after a description, unless it already ends a sentence.

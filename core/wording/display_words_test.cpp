@@ -51,6 +51,7 @@ TEST(PointsText, SignedWholePointsWithTheSuffix) {
   EXPECT_EQ(pointsText(0.4, ""), "0");
   EXPECT_EQ(pointsText(-12.2, ""), "-12");
   EXPECT_EQ(pointsText(-0.4, ""), "0");
+  EXPECT_EQ(pointsText(1e300, "").value().substr(0, 4), "+100");
 }
 
 TEST(BadgeWords, AProvisionalViewHasNoFaceYet) {
