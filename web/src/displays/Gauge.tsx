@@ -23,8 +23,10 @@ export function Gauge({ score, provisional = false, width = 180, label = '' }: G
       width={width}
       height={gaugeHeight(width)}
       viewBox={`0 0 ${gaugeBox.width} ${gaugeBox.height}`}
-      role="img"
-      aria-label={words?.spoken ?? ''}
+      role={words ? 'img' : undefined}
+      aria-label={words?.spoken}
+      // Without the core's words there is nothing true to say about it.
+      aria-hidden={words ? undefined : 'true'}
       focusable="false"
     >
       {bands.map((band, i) => {

@@ -59,7 +59,7 @@ describe('display words', () => {
         <DaysLeftRing daysLeft={3} totalDays={10} />
       </div>,
     );
-    expect(drawn.querySelector('svg.gauge')).not.toBeNull();
+    expect(drawn.querySelector('svg.gauge')!.getAttribute('aria-hidden')).toBe('true');
     // The charts still say what they show.
     expect(drawn.querySelector('.line-chart__plot')!.getAttribute('aria-label')).toBe('A chart');
     expect(drawn.querySelector('.week-bars__plot')!.getAttribute('aria-label')).toBe('Bars');
