@@ -4,12 +4,12 @@ import type { Toast } from '../store/toast';
 
 export function Toasts({ toasts }: { toasts: Toast[] }) {
   return (
-    <ul class="toasts" role="status" aria-live="polite" data-testid="toasts">
+    <div class="toasts" role="status" aria-live="polite" data-testid="toasts">
       {toasts.map((toast) => (
-        <li key={toast.id} class={`toast toast--${toast.tone}`}>
+        <p key={toast.id} class={`toast toast--${toast.tone}`}>
           {toast.tone === 'good' && <Check class="toast__check" size={16} stroke-width={3} aria-hidden="true" />} {toast.text}
-        </li>
+        </p>
       ))}
-    </ul>
+    </div>
   );
 }
