@@ -14,6 +14,7 @@ std::span<const Command> scoreCommands();    // score views
 std::span<const Command> storeCommands();    // changes to the open plan
 std::span<const Command> contentCommands();  // goal library, example plan, scorecards
 std::span<const Command> wordingCommands();  // pace, due and status words
+std::span<const Command> keepingCommands();  // plan facts and the decisions of local saving
 std::span<const Command> displayCommands();  // words and rules of the score displays
 std::span<const Command> frameCommands();    // the person, Ovrin's count and the scorecards around every page
 std::span<const Command> homeCommands();     // Home in one answer

@@ -7,7 +7,7 @@ namespace lumaro {
 const Command* findCommand(std::string_view name) {
   for (auto group : {planCommands(), timeCommands(), scoreCommands(), storeCommands(), contentCommands(),
                      wordingCommands(), frameCommands(), homeCommands(), checkInCommands(),
-                     displayCommands()})
+                     displayCommands(), keepingCommands()})
     for (const Command& command : group)
       if (command.name == name) return &command;
   return nullptr;

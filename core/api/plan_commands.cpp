@@ -1,5 +1,6 @@
 #include "api/command_args.h"
 #include "api/command_groups.h"
+#include "keeping/facts_json.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "plan/plan_facts.h"
@@ -27,6 +28,8 @@ CommandResult migratePlanCommand(CoreState&, const rapidjson::Value& args, Time)
   writePlan(arg.plan, out);
   out.key("changed");
   out.boolean(arg.changed);
+  out.key("facts");
+  writeFacts(out, arg.plan);
   out.endObject();
   return CommandResult::value(out.take());
 }
@@ -53,6 +56,8 @@ CommandResult openPlanCommand(CoreState& state, const rapidjson::Value& args, Ti
     out.key("plan");
     writePlan(state.open->plan, out);
   }
+  out.key("facts");
+  writeFacts(out, state.open->plan);
   out.endObject();
   return CommandResult::value(out.take());
 }

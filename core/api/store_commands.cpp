@@ -1,11 +1,13 @@
 // The store's operations on the open plan, one command each. Every answer is
-// {"patch": ..., "result": ...}: the page applies the patch to its copy, so
-// a heavy plan never crosses the boundary whole after a tap.
+// {"patch": ..., "result": ..., "facts": ...}: the page applies the patch to
+// its copy, so a heavy plan never crosses the boundary whole after a tap, and
+// takes the plan's facts (keeping/facts_json.h) as they now stand.
 #include <cmath>
 #include <functional>
 
 #include "api/command_args.h"
 #include "api/command_groups.h"
+#include "keeping/facts_json.h"
 #include "plan/change_check.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
@@ -61,6 +63,8 @@ CommandResult answer(const Plan& plan, const PlanChange& change, std::string_vie
   writePatch(out, plan, change);
   out.key("result");
   out.raw(result);
+  out.key("facts");
+  writeFacts(out, plan);
   out.endObject();
   return CommandResult::value(out.take());
 }

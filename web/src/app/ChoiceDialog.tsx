@@ -49,14 +49,14 @@ export function ChoiceDialog({ choice, saving }: { choice: PendingChoice; saving
         <div class="choice-dialog__cards">
           <PlanCard
             label={text.otherLabel}
-            plan={choice.other}
+            card={choice.otherCard}
             choose={text.otherButton}
             onChoose={() => choice.pick('other')}
             onSave={() => void saving.exportPlanFile(choice.other, 'lumaro-other-plan.json')}
           />
           <PlanCard
             label={text.hereLabel}
-            plan={choice.here}
+            card={choice.hereCard}
             choose={text.hereButton}
             onChoose={() => choice.pick('here')}
             onSave={() => void saving.exportPlanFile(choice.here, 'lumaro-this-plan.json')}

@@ -1,8 +1,7 @@
 // The notices above the page: what needs the user's attention about keeping
 // the plan, each with the one button that helps.
-import type { Plan } from '../core/protocol';
+import type { NoticeKind, Plan } from '../core/protocol';
 import type { BootState } from '../storage/boot-state';
-import { noticesFor, type NoticeKind } from '../storage/decisions';
 import type { Saving } from '../storage/saving';
 import type { PageStore } from './start';
 
@@ -42,7 +41,7 @@ const texts: Record<NoticeKind, NoticeText> = {
 type Props = { boot: BootState; plan: Plan; routeName: string; store: PageStore; saving: Saving };
 
 export function Notices({ boot, plan, routeName, store, saving }: Props) {
-  const shown = noticesFor({
+  const shown = saving.notices({
     localOk: boot.localOk,
     setAside: boot.setAside,
     hasSavedPlan: boot.hasSavedPlan,

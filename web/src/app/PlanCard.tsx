@@ -1,18 +1,17 @@
 // One plan in the choice dialog: whose it is, how much is in it, when it last
-// changed, a way to keep a copy, and the button that chooses it.
-import type { Plan } from '../core/protocol';
-import { planCardFacts } from '../storage/decisions';
+// changed, a way to keep a copy, and the button that chooses it. The core
+// words the card.
+import type { PlanCardFacts } from '../core/protocol';
 
 type Props = {
   label: string;
-  plan: Plan;
+  card: PlanCardFacts;
   choose: string;
   onChoose: () => void;
   onSave: () => void;
 };
 
-export function PlanCard({ label, plan, choose, onChoose, onSave }: Props) {
-  const facts = planCardFacts(plan);
+export function PlanCard({ label, card: facts, choose, onChoose, onSave }: Props) {
   return (
     <section class="plan-card" aria-label={label}>
       <div class="plan-card__body">

@@ -12,7 +12,7 @@ describe.skipIf(!coreBuilt())('the plan bundled with the page', () => {
     const core = started.value;
 
     expect(callModule(core, 'checkPlan', { plan: fixturePlan })).toEqual({ ok: true, value: null });
-    expect(callModule(core, 'openPlan', { plan: fixturePlan })).toEqual({ ok: true, value: { changed: false } });
+    expect(callModule(core, 'openPlan', { plan: fixturePlan })).toMatchObject({ ok: true, value: { changed: false } });
     const overview = callModule(core, 'overview', { today: fixtureToday });
     if (!overview.ok) throw new Error(overview.error);
     expect(overview.value.plan.view.score).not.toBeNull();

@@ -1,6 +1,6 @@
 // What the frame needs to know about keeping the plan, with change
 // notification. An update notifies only when some field really changed.
-import type { Plan } from '../core/protocol';
+import type { Plan, PlanCardFacts } from '../core/protocol';
 
 export type ChoiceReason = 'startNew' | 'seed';
 export type ChoiceAnswer = 'other' | 'here';
@@ -9,6 +9,9 @@ export type PendingChoice = {
   reason: ChoiceReason;
   other: Plan;
   here: Plan;
+  /** What the cards of the two plans say, as the core words it. */
+  otherCard: PlanCardFacts;
+  hereCard: PlanCardFacts;
   pick: (answer: ChoiceAnswer) => void;
 };
 

@@ -19,8 +19,12 @@ export function savingPort(core: CoreCall, store: StoreLike): SavingStore {
     subscribe: (listener) => store.subscribe(listener),
     putData(plan) {
       const opened = core.call('openPlan', { plan });
-      const migrated = opened.ok ? (opened.value as { plan?: Plan }).plan : undefined;
-      store.setPlan(migrated ?? plan);
+      if (!opened.ok) {
+        store.setPlan(plan);
+        return null;
+      }
+      store.setPlan(opened.value.plan ?? plan);
+      return opened.value.facts;
     },
     startFresh: () => void store.startFresh(),
     navigate: (name) => store.navigate(name as 'home'),

@@ -1,7 +1,9 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Plan, Result } from '../core/protocol';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { readAnswer } from '../core/core';
+import { startNodeCore } from '../core/node-core';
+import type { Plan } from '../core/protocol';
 import { createBootState } from './boot-state';
-import { planKey, setAsideKey } from './keys';
+import { planKey, seedKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import type { CoreCall } from './plan-core';
 import { createSaving, saveDelayMs } from './saving';
@@ -10,17 +12,14 @@ import { savingPort } from './saving-port';
 import { installSaving, openFirstPlan } from './start-up';
 import { blankPlan, realPlan, sample } from './test-plans';
 
-const core = {
-  call(command: string, args: { plan?: unknown; now?: number }): Result<unknown> {
-    const plan = args.plan as { schema?: unknown } | undefined;
-    const problem = typeof plan === 'object' && plan?.schema === 1 ? null : 'This plan was made by a different version of Lumaro.';
-    if (command === 'checkPlan') return { ok: true, value: problem };
-    if (command === 'migratePlan') return problem ? { ok: false, error: problem } : { ok: true, value: { plan, changed: false } };
-    if (command === 'openPlan') return { ok: true, value: { changed: false } };
-    if (command === 'emptyPlan') return { ok: true, value: blankPlan(args.now ?? 0) };
-    return { ok: false, error: `No answer for ${command}.` };
-  },
-} as CoreCall;
+// The real core decides; these tests follow what the page does with its answers.
+let core: CoreCall;
+beforeAll(async () => {
+  const started = await startNodeCore();
+  if (!started.ok) throw new Error(started.error);
+  const module = started.value;
+  core = { call: (command, args) => readAnswer(command, module.handle(JSON.stringify({ command, args }))) } as CoreCall;
+});
 
 /** Storage in memory that records writes and can be made to refuse them. */
 function memoryStorage(initial: Record<string, string> = {}) {
@@ -180,5 +179,66 @@ describe('a stored plan that cannot be read', () => {
     expect(page.boot.get().setAside).toBe(true);
     expect(page.items.get(planKey)).toBe('not json');
     expect(page.saving.readSetAside()).toBe('not json');
+  });
+});
+
+describe('a copy of the page that carries a plan', () => {
+  function embed(plan: Plan): void {
+    const seed = document.createElement('script');
+    seed.id = 'lumaro-seed';
+    seed.type = 'application/json';
+    seed.textContent = JSON.stringify(plan);
+    document.body.append(seed);
+    stopping.push(() => seed.remove());
+  }
+
+  it('opens with its plan and writes it when nothing real is stored', () => {
+    embed(realPlan(200, 300, 'Bea'));
+    const page = start(stored(blankPlan(7)));
+    expect(page.store.getState().data.profile.name).toBe('Bea');
+    expect(page.storedPlan()?.profile.name).toBe('Bea');
+    expect(page.items.get(seedKey)).toBe('200.300');
+  });
+
+  it('asks which plan to use beside a real stored one, once', async () => {
+    embed(realPlan(200, 300, 'Bea'));
+    const page = start(stored(realPlan(100)));
+    const choice = page.boot.get().choice;
+    expect(choice?.reason).toBe('seed');
+    expect(choice?.otherCard).toMatchObject({ title: 'Bea', counts: '0 goals, 0 check-ins, 0 journal entries' });
+    expect(choice?.hereCard.title).toBe('Ada');
+    expect(page.store.getState().data.profile.name).toBe('Ada');
+    choice?.pick('other');
+    await Promise.resolve();
+    expect(page.storedPlan()?.profile.name).toBe('Bea');
+
+    // Opened again with the same plan inside: the marker matches, nothing is asked.
+    const stopFirst = stopping.pop();
+    stopFirst?.();
+    const again = start({ ...stored(realPlan(100)), [seedKey]: '200.300' });
+    expect(again.boot.get().choice).toBeNull();
+    expect(again.store.getState().data.profile.name).toBe('Ada');
+  });
+});
+
+describe('a plan another window wrote', () => {
+  const fromOtherWindow = (plan: Plan) =>
+    window.dispatchEvent(new StorageEvent('storage', { key: planKey, newValue: JSON.stringify(plan) }));
+
+  it('replaces the plan here when it is newer, even with unsaved changes', () => {
+    const page = start(stored(realPlan(100, 500)));
+    page.store.setProfile({ name: 'Ada L' });
+    fromOtherWindow(realPlan(100, Date.now() + 1000, 'Ada Other'));
+    expect(page.store.getState().data.profile.name).toBe('Ada Other');
+  });
+
+  it('does not replace unsaved changes with an older plan, and the example is never taken', () => {
+    const page = start(stored(realPlan(100, 500)));
+    page.store.setProfile({ name: 'Ada L' });
+    fromOtherWindow(realPlan(100, 400, 'Ada Old'));
+    fromOtherWindow(sample(Date.now() + 1000));
+    expect(page.store.getState().data.profile.name).toBe('Ada L');
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(page.storedPlan()?.profile.name).toBe('Ada L');
   });
 });

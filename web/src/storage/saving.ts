@@ -1,15 +1,14 @@
 // The local saving layer: the only code that writes the plan to storage.
 // It follows the store, writes 250 ms after the last change, flushes when the
-// page is hidden, follows other windows, and never lets a blank plan go over
-// a real one of another lineage without asking.
-import type { Plan } from '../core/protocol';
+// page is hidden, and follows other windows. What each of those leads to is
+// the core's decision (changeStep, writeStep, keptAfter, adoptsOtherWindow);
+// this layer holds the state they are decided on, the timer and the storage.
+import type { ArgsOf, CommandName, NoticeKind, Plan, PlanCardFacts, PlanFacts, ValueOf } from '../core/protocol';
 import type { SaveOutcome } from '../platform/save-file';
 import type { BootStateBox, ChoiceAnswer, ChoiceReason } from './boot-state';
-import { adoptsOtherWindow, changeStep, keptAfter, writeStep } from './decisions';
 import { clearOwedKey, planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, readPlan, type CoreCall } from './plan-core';
-import { isRealPlan, lineageOf } from './plan-facts';
 import { loadStoredPlan, type StoredPlan } from './stored-plan';
 import type { SavingStore, StoreState } from './store-port';
 
@@ -25,7 +24,12 @@ export type SavingDeps = {
   saveFile: SaveFile;
 };
 
+export type NoticeFacts = ArgsOf<'keepingNotices'>;
+
 export type Saving = ReturnType<typeof createSaving>;
+
+/** Shown only if the core could not word a plan's card. */
+const unknownCard: PlanCardFacts = { title: 'A plan', empty: false, counts: '', lastChanged: '' };
 
 export function createSaving({ core, store, storage, boot, saveFile }: SavingDeps) {
   let dirty = false;
@@ -38,12 +42,37 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
   let quiet = false;
   // Set-aside text that could not be copied to its key: kept for this session at least.
   let setAsideInMemory: string | null = null;
+  // Plans are values: facts the core gave for one stay true of it.
+  const knownFacts = new WeakMap<Plan, PlanFacts>();
 
   const current = () => store.getState().data;
-  const keptLineage = () => (kept ? lineageOf(kept) : null);
+
+  /** The core's answer, or null when it has none (it then leaves things as they are). */
+  function ask<C extends CommandName>(command: C, args: ArgsOf<C>): ValueOf<C> | null {
+    const answer = core.call(command, args);
+    return answer.ok ? answer.value : null;
+  }
+
+  function remember(plan: Plan, facts: PlanFacts): void {
+    knownFacts.set(plan, facts);
+  }
+
+  /** The plan on screen is the core's open plan; any other is sent over, which start-up and files rarely need. */
+  function factsOf(plan: Plan): PlanFacts | null {
+    const known = knownFacts.get(plan);
+    if (known) return known;
+    const facts = plan === current() ? ask('planFacts', {}) : ask('planFacts', { plan });
+    if (facts) remember(plan, facts);
+    return facts;
+  }
+
+  const keptLineage = () => (kept ? (factsOf(kept)?.lineage ?? null) : null);
 
   function updateKept(plan: Plan): void {
-    kept = keptAfter(kept, plan);
+    const facts = factsOf(plan);
+    const after = facts ? ask('keptAfter', { kept: kept && factsOf(kept), plan: facts }) : null;
+    if (after === 'plan') kept = plan;
+    if (after === 'none') kept = null;
     boot.update({ hasSavedPlan: kept !== null });
   }
 
@@ -61,19 +90,25 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
 
   function putPlan(plan: Plan, write = true): void {
     quiet = true;
+    let facts: PlanFacts | null;
     try {
-      store.putData(plan);
+      facts = store.putData(plan);
     } finally {
       quiet = false;
     }
+    const put = current();
+    if (facts) remember(put, facts);
     dirty = false;
     cancelTimer();
-    if (write && !plan.isSample) writePlan(plan);
+    // A plan the core would not open is no plan to write.
+    if (write && facts && !facts.isSample) writePlan(put);
   }
 
   function runWriteStep(): void {
     const plan = current();
-    const step = writeStep({ dirty, plan, keptLineage: keptLineage(), asking });
+    const facts = factsOf(plan);
+    if (!facts) return;
+    const step = ask('writeStep', { dirty, plan: facts, keptLineage: keptLineage(), asking });
     if (step === 'clean') dirty = false;
     if (step === 'write' && writePlan(plan)) dirty = false;
   }
@@ -87,11 +122,20 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
   }
 
   function checkChange(): void {
-    const plan = current();
-    const step = changeStep({ plan, keptLineage: keptLineage(), accepted, blankLineages, startingOver, asking });
+    const facts = factsOf(current());
+    if (!facts) return;
+    const step = ask('changeStep', {
+      plan: facts,
+      keptLineage: keptLineage(),
+      accepted,
+      blankLineages: [...blankLineages],
+      startingOver,
+      asking,
+    });
+    if (!step) return;
     if (step.endStartingOver) startingOver = false;
-    if (step.noteBlank) blankLineages.add(lineageOf(plan));
-    if (step.accept) accepted = lineageOf(plan);
+    if (step.noteBlank) blankLineages.add(facts.lineage);
+    if (step.accept) accepted = facts.lineage;
     if (step.then === 'schedule') scheduleWrite();
     if (step.then === 'ask') void askAboutNewPlan();
   }
@@ -103,21 +147,24 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
   }
 
   function askChoice(reason: ChoiceReason, other: Plan, here: Plan): Promise<ChoiceAnswer> {
+    const otherCard = factsOf(other)?.card ?? unknownCard;
+    const hereCard = factsOf(here)?.card ?? unknownCard;
     return new Promise((resolve) => {
       const pick = (answer: ChoiceAnswer) => {
         if (boot.get().choice?.pick !== pick) return;
         boot.update({ choice: null });
         resolve(answer);
       };
-      boot.update({ choice: { reason, other, here, pick } });
+      boot.update({ choice: { reason, other, here, otherCard, hereCard, pick } });
     });
   }
 
   async function askAboutNewPlan(): Promise<void> {
     asking = true;
     const plan = current();
-    if (kept === null || lineageOf(kept) === lineageOf(plan)) {
-      accepted = lineageOf(plan);
+    const lineage = factsOf(plan)?.lineage ?? null;
+    if (kept === null || keptLineage() === lineage) {
+      accepted = lineage;
       asking = false;
       return;
     }
@@ -129,7 +176,7 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
       asking = false;
       return;
     }
-    accepted = lineageOf(current());
+    accepted = factsOf(current())?.lineage ?? null;
     asking = false;
     checkChange();
   }
@@ -139,15 +186,19 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     const parsed = parseJson(newValue);
     if (!parsed) return;
     const incoming = readPlan(core, parsed.value);
-    if (!incoming.ok || incoming.value.isSample) return;
+    const here = factsOf(current());
+    if (!incoming.ok || !here) return;
     const choiceOpen = boot.get().choice !== null;
-    if (!adoptsOtherWindow({ incoming: incoming.value, current: current(), dirty, choiceOpen })) return;
-    putPlan(incoming.value, false);
-    updateKept(incoming.value);
+    const adopts = ask('adoptsOtherWindow', { incoming: incoming.value.facts, current: here, dirty, choiceOpen });
+    if (adopts !== true) return;
+    remember(incoming.value.plan, incoming.value.facts);
+    putPlan(incoming.value.plan, false);
+    updateKept(current());
   }
 
   function readStored(): StoredPlan {
     const read = loadStoredPlan(core, storage);
+    if (read.found === 'plan') remember(read.plan, read.facts);
     if (read.found === 'unreadable') {
       if (!read.movedAside) setAsideInMemory = read.text;
       boot.update({ setAside: true });
@@ -162,7 +213,7 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     } finally {
       startingOver = false;
     }
-    accepted = lineageOf(current());
+    accepted = factsOf(current())?.lineage ?? null;
     kept = null;
     // The saved copy of an account would clear itself on this marker; nothing reads it here.
     if (storage.write(clearOwedKey, '1').ok) storage.remove(clearOwedKey);
@@ -172,15 +223,20 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
 
   function backToStoredPlan(): boolean {
     const read = readStored();
-    if (read.found !== 'plan' || !isRealPlan(read.plan)) return false;
+    if (read.found !== 'plan' || !read.facts.real) return false;
     putPlan(read.plan, false);
-    kept = read.plan;
+    kept = current();
     boot.update({ hasSavedPlan: true });
     return true;
   }
 
   function readSetAside(): string | null {
     return storage.read(setAsideKey) ?? setAsideInMemory;
+  }
+
+  /** The notices above the page; none when the core cannot say. */
+  function notices(facts: NoticeFacts): NoticeKind[] {
+    return ask('keepingNotices', facts) ?? [];
   }
 
   async function exportPlanFile(plan: Plan, name: string): Promise<void> {
@@ -211,6 +267,8 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     saveSetAside,
     readStored,
     updateKept,
+    remember,
+    notices,
     onStoreChange,
     onOtherWindow,
     /** Runs the write step now; a pending timer later finds nothing dirty. */

@@ -1,12 +1,11 @@
 // Which plan the page opens with, and the page events that keep it saved.
 import type { Plan } from '../core/protocol';
-import { seedMarker, startupPlan } from './decisions';
 import { seedKey } from './keys';
 import type { KeyStorage } from './local-store';
+import type { CoreCall } from './plan-core';
 import type { Saving } from './saving';
 import type { SavingStore } from './store-port';
 import { readEmbeddedPlan } from './stored-plan';
-import type { CoreCall } from './plan-core';
 
 export type StartupDeps = {
   core: CoreCall;
@@ -30,29 +29,36 @@ export function openFirstPlan(deps: StartupDeps): void {
   }
   const embedded = readEmbeddedPlan(core, deps.doc);
   const read = saving.readStored();
-  const stored = read.found === 'plan' && !read.plan.isSample ? read.plan : null;
-  if (stored) saving.updateKept(stored);
+  const stored = read.found === 'plan' && !read.facts.isSample ? read : null;
+  if (stored) saving.updateKept(stored.plan);
 
   let markerSeen = false;
   if (embedded) {
-    const marker = seedMarker(embedded);
+    saving.remember(embedded.plan, embedded.facts);
+    const marker = embedded.facts.seedMarker;
     markerSeen = storage.read(seedKey) === marker;
     storage.write(seedKey, marker);
   }
 
-  const decided = startupPlan(stored, embedded, markerSeen);
-  if (decided.put === 'embedded' && embedded) {
-    saving.putPlan(embedded, true);
+  const decided = core.call('startupPlan', {
+    stored: stored?.facts ?? null,
+    embedded: embedded?.facts ?? null,
+    markerSeen,
+  });
+  // Should the core not answer, the stored plan (or the example) shows and nothing is written.
+  const put = decided.ok ? decided.value : { put: stored ? 'stored' : 'example' };
+  if (put.put === 'embedded' && embedded) {
+    saving.putPlan(embedded.plan, true);
     return;
   }
-  if (decided.put === 'example' || !stored) {
+  if (put.put === 'example' || !stored) {
     saving.putPlan(example, false);
     return;
   }
-  saving.putPlan(stored, false);
-  if ('ask' in decided && embedded) {
-    void saving.askChoice('seed', embedded, stored).then((answer) => {
-      if (answer === 'other') saving.putPlan(embedded, true);
+  saving.putPlan(stored.plan, false);
+  if ('ask' in put && put.ask === 'seed' && embedded) {
+    void saving.askChoice('seed', embedded.plan, stored.plan).then((answer) => {
+      if (answer === 'other') saving.putPlan(embedded.plan, true);
     });
   }
 }

@@ -1,13 +1,16 @@
 // What local saving needs from the plan store, and no more.
-import type { Plan } from '../core/protocol';
+import type { Plan, PlanFacts } from '../core/protocol';
 
 export type StoreState = { data: Plan; route?: { name: string; id?: string } };
 
 export type SavingStore = {
   getState(): StoreState;
   subscribe(listener: (state: StoreState, old: StoreState) => void): () => void;
-  /** Sets the plan as it is: no stamp. Start-up and adopting use it. */
-  putData(plan: Plan): void;
+  /**
+   * Sets the plan as it is: no stamp. Start-up and adopting use it. Gives the
+   * facts of the plan now in the store, or none when the core would not open it.
+   */
+  putData(plan: Plan): PlanFacts | null;
   startFresh(): void;
   navigate(name: string): void;
   toast(text: string, tone?: 'plain' | 'good'): void;

@@ -1,12 +1,11 @@
 // Reading the plan that storage or the page itself holds.
-import type { Plan } from '../core/protocol';
 import { planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
-import { parseJson, readPlan, type CoreCall } from './plan-core';
+import { parseJson, readPlan, type CoreCall, type KnownPlan } from './plan-core';
 
 export type StoredPlan =
   | { found: 'none' }
-  | { found: 'plan'; plan: Plan }
+  | ({ found: 'plan' } & KnownPlan)
   /** The text was there but is no plan this version can open; it was moved aside. */
   | { found: 'unreadable'; text: string; movedAside: boolean };
 
@@ -20,14 +19,14 @@ export function loadStoredPlan(core: CoreCall, storage: KeyStorage, key = planKe
   if (text === null) return { found: 'none' };
   const parsed = parseJson(text);
   const plan = parsed ? readPlan(core, parsed.value) : null;
-  if (plan?.ok) return { found: 'plan', plan: plan.value };
+  if (plan?.ok) return { found: 'plan', ...plan.value };
   const copied = storage.write(setAsideKey, text);
   if (copied.ok) storage.remove(key);
   return { found: 'unreadable', text, movedAside: copied.ok };
 }
 
 /** The plan a saved copy of the page carries in its seed element; none as served. */
-export function readEmbeddedPlan(core: CoreCall, doc: Document = document): Plan | null {
+export function readEmbeddedPlan(core: CoreCall, doc: Document = document): KnownPlan | null {
   const text = doc.getElementById('lumaro-seed')?.textContent ?? '';
   if (text.trim() === '') return null;
   const parsed = parseJson(text);
