@@ -15,7 +15,7 @@ export type NavItem = {
   badge?: boolean;
 };
 
-const KinfoldIcon = ({ size = 20 }: { size?: number }) => <Logo mark="group" look="mono" size={size + 4} title="" />;
+const KinfoldIcon = ({ size = 20 }: { size?: number }) => <Logo mark="group" look="mono" size={size} title="" />;
 
 const items: Record<string, NavItem> = {
   home: { route: 'home', label: 'Home', Icon: House },
