@@ -1,12 +1,13 @@
 #include "api/commands.h"
 
 #include "api/command_groups.h"
+#include "api/link_commands.h"
 
 namespace lumaro {
 
 const Command* findCommand(std::string_view name) {
   for (auto group : {planCommands(), timeCommands(), scoreCommands(), storeCommands(), contentCommands(),
-                     wordingCommands(), frameCommands(), homeCommands(), checkInCommands(),
+                     wordingCommands(), homeCommands(), checkInCommands(), linkCommands(), frameCommands(),
                      displayCommands(), keepingCommands()})
     for (const Command& command : group)
       if (command.name == name) return &command;
