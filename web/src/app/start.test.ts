@@ -68,6 +68,8 @@ describe('readStartOptions', () => {
     [{ fresh: true }, { fresh: true }],
     [{ fresh: 'yes', expose: 1 }, {}],
     [{ expose: true, today: '2027-01-04' }, { expose: true, today: '2027-01-04' }],
+    [{ failPage: 'medos' }, { failPage: 'medos' }],
+    [{ failPage: 'Home' }, {}],
     [null, {}],
     [undefined, {}],
     ['today', {}],
