@@ -92,13 +92,17 @@ describe('the confirm button', () => {
     act(() => render(<ConfirmButton label="Remove" confirmLabel="Yes, remove it" onConfirm={confirmed} />, root));
     act(() => button().click());
     expect(button().textContent).toBe('Yes, remove it');
-    act(() => vi.advanceTimersByTime(3999));
+    act(() => {
+      vi.advanceTimersByTime(3999);
+    });
     act(() => button().click());
     expect(confirmed).toHaveBeenCalledTimes(1);
     expect(button().textContent).toBe('Remove');
 
     act(() => button().click());
-    act(() => vi.advanceTimersByTime(4000));
+    act(() => {
+      vi.advanceTimersByTime(4000);
+    });
     expect(button().textContent).toBe('Remove');
     act(() => button().click());
     expect(confirmed).toHaveBeenCalledTimes(1);
