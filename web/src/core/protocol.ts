@@ -451,7 +451,7 @@ export type Commands = {
   /** Score views of `plan`, or of the open plan when it is absent. */
   scores: { args: { plan?: unknown; today?: DateKey; weeks?: number }; value: Scores };
   overview: { args: { today?: DateKey }; value: Overview };
-} & WordingCommands & ContentCommands & DisplayCommands & FrameCommands & HomeCommands & KeepingCommands;
+} & WordingCommands & ContentCommands & DisplayCommands & FrameCommands & HomeCommands & KeepingCommands & LinkCommands;
 
 export type CommandName = keyof Commands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
@@ -1023,3 +1023,12 @@ export type CheckInRows = {
 export type HomeCommands = {
   /** Home in one answer; Me Dos in `ticked` rank as if still open. */
   home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };
+
+// ---------------------------------------------------------------- Links
+// A plan's link fields are outside text: only the addresses the core names
+// here are ever drawn as links; everything else is shown as plain text.
+
+export type LinkCommands = {
+  /** The address to open (http, https or mailto), or null to show the text as it stands. */
+  clickableLink: { args: { link: string }; value: string | null };
+};
