@@ -1,5 +1,5 @@
 // The built page in Chromium: it loads under the shell's policy, the core
-// answers, and saving the plan produces a file.
+// answers, and Home shows the stored plan's scores.
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -10,7 +10,7 @@ const bundledPlan = await readFile(new URL('../src/app/fixture-plan.json', impor
 const seed = '<script id="lumaro-seed" type="application/json">null</script>';
 
 /** Opens the page and waits until it has either scores or a failure to show. */
-async function open(context, url, { today, shell } = {}) {
+async function open(context, url, { today } = {}) {
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -18,7 +18,6 @@ async function open(context, url, { today, shell } = {}) {
   // The overview is of a plan of the user's: the bundled one, kept in local storage.
   await page.addInitScript((text) => localStorage.getItem('lumaro.plan.v1') ?? localStorage.setItem('lumaro.plan.v1', text), bundledPlan);
   if (today) await page.addInitScript((day) => (window.__LUMARO__ = { today: day }), today);
-  if (shell) await page.addInitScript(shellBridge, shell.refuse);
   await page.goto(url);
   await page.locator('[data-testid=plan-score], [role=alert]').first().waitFor();
   const alert = page.locator('[role=alert]');
@@ -27,23 +26,12 @@ async function open(context, url, { today, shell } = {}) {
 }
 
 async function scorecards(page) {
-  return page.locator('article.scorecard').evaluateAll((tiles) =>
+  return page.locator('.home-tiles [data-scorecard]').evaluateAll((tiles) =>
     tiles.map((tile) => ({
-      name: tile.querySelector('h3')?.textContent,
+      name: tile.querySelector('.home-tile__name')?.textContent,
       score: tile.querySelector('[data-testid=scorecard-score]')?.textContent,
     })),
   );
-}
-
-// A bridge like the shell's that records calls and answers as told.
-function shellBridge(refuse) {
-  window.__saved = [];
-  window.__LUMARO_SHELL__ = {
-    invoke(command, args) {
-      window.__saved.push({ command, args });
-      return refuse ? Promise.reject(new Error('The file name is not valid')) : Promise.resolve('/home/sam/Downloads/x');
-    },
-  };
 }
 
 export const tests = [
@@ -84,8 +72,8 @@ export const tests = [
     name: 'the page loads under the shell policy and the core scores the plan',
     async run({ context, url }) {
       const { page, problems } = await open(context, url);
-      assert.equal(await page.title(), 'Lumaro');
-      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'How am I doing');
+      assert.equal(await page.title(), 'Home · Lumaro');
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Hello, Sam Rivera');
       assert.equal(await page.getByRole('main').count(), 1);
       assert.equal(await page.locator('#lumaro-seed').textContent(), 'null');
 
@@ -116,46 +104,6 @@ export const tests = [
         (await scorecards(page)).map((c) => c.score),
         scorecardNames.map(() => 'No score yet'),
       );
-    },
-  },
-  {
-    name: 'saving from the keyboard downloads lumaro-plan.json',
-    async run({ context, url }) {
-      const { page } = await open(context, url);
-      await page.keyboard.press('Tab');
-      assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Save a copy of this plan');
-
-      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
-      assert.equal(download.suggestedFilename(), 'lumaro-plan.json');
-      const plan = JSON.parse(await readFile(await download.path(), 'utf8'));
-      assert.equal(plan.schema, 1);
-      assert.equal(plan.profile.name, 'Sam Rivera');
-      await page.getByRole('status').filter({ hasText: 'Saved.' }).waitFor();
-    },
-  },
-  {
-    name: 'inside the shell the plan goes to save_to_downloads',
-    async run({ context, url }) {
-      const { page } = await open(context, url, { shell: { refuse: false } });
-      let downloaded = false;
-      page.on('download', () => (downloaded = true));
-      await page.getByRole('button', { name: 'Save a copy of this plan' }).click();
-      await page.getByRole('status').filter({ hasText: 'Saved.' }).waitFor();
-
-      const saved = await page.evaluate(() => window.__saved);
-      assert.equal(saved.length, 1);
-      assert.equal(saved[0].command, 'save_to_downloads');
-      assert.equal(saved[0].args.filename, 'lumaro-plan.json');
-      assert.equal(JSON.parse(saved[0].args.contents).schema, 1);
-      assert.equal(downloaded, false);
-    },
-  },
-  {
-    name: 'a refused save says it could not save the file',
-    async run({ context, url }) {
-      const { page } = await open(context, url, { shell: { refuse: true } });
-      await page.getByRole('button', { name: 'Save a copy of this plan' }).click();
-      await page.getByRole('status').filter({ hasText: 'Could not save the file.' }).waitFor();
     },
   },
 ];

@@ -22,7 +22,7 @@ async function show(plan = testPlan()) {
   const module = started.value;
   const core: CoreAccess = { load: async () => ({ ok: true, value: null }), call: (c, a) => callModule(module, c, a) };
   core.call('setToday', { today: testToday });
-  core.call('setClock', { now: 1765900000000 });
+  callModule(module, 'setClock' as never, { now: 1765900000000 } as never);
   const opened = core.call('openPlan', { plan });
   if (!opened.ok) throw new Error(opened.error);
   store = createPlanStore(core as never, plan);

@@ -7,27 +7,35 @@ import { DueCheckIns } from './DueCheckIns';
 import { Habits } from './Habits';
 import { StreakLine } from './MeInAction';
 
+// The tile is named by its words (a label would hide the words shown):
+// "How am I doing: 72%, Good. Open Reports"; the rest is seen, not spoken.
 export function StandingTile({ home, onOpen }: { home: HomeView; onOpen: () => void }) {
   const { reading } = home.plan;
   return (
-    <button
-      type="button"
-      class="home-card home-standing"
-      aria-label={`How am I doing: ${reading.scoreText}, ${reading.word}. Open Reports`}
-      onClick={onOpen}
-    >
-      <Gauge score={reading.view.score} provisional={reading.provisional} width={128} label="Overall" />
+    <button type="button" class="home-card home-standing" onClick={onOpen}>
+      <span aria-hidden="true">
+        <Gauge score={reading.view.score} provisional={reading.provisional} width={128} label="Overall" />
+      </span>
       <span class="home-standing__words">
         <span class={`home-big-score${reading.provisional ? ' is-soft' : ''}`} data-testid="plan-score">
+          <span class="visually-hidden">How am I doing: </span>
           {reading.scoreText}
-          {reading.provisional && ' so far'}
+          {reading.provisional && <span aria-hidden="true"> so far</span>}
         </span>
         <span class="home-face-line">
-          <ViewFace view={reading.view} size={22} />
+          <span aria-hidden="true">
+            <ViewFace view={reading.view} size={22} />
+          </span>
+          <span class="visually-hidden">, </span>
           <span data-testid="plan-word">{reading.word}</span>
+          <span class="visually-hidden">. Open Reports</span>
         </span>
-        <ChangeLine view={reading.view} />
-        <span class="home-small">{reading.sentence}</span>
+        <span aria-hidden="true">
+          <ChangeLine view={reading.view} />
+        </span>
+        <span class="home-small" aria-hidden="true">
+          {reading.sentence}
+        </span>
       </span>
       <ChevronRight size={20} aria-hidden="true" />
     </button>
@@ -81,20 +89,24 @@ export function SmallScorecards({ home, onOpen, onPlans, onProposals }: Scorecar
             class="home-small-card"
             style={{ '--tile-hue': `var(--hue-${card.hue}, var(--brand))` }}
             data-scorecard={card.id}
-            aria-label={card.empty ? undefined : `${card.name}: ${card.reading.scoreText}, ${card.reading.word}`}
             onClick={() => onOpen(card)}
           >
             <span class="home-tile__name">{card.name}</span>
             {card.empty ? (
               <span class="home-tile__setup">Set up</span>
             ) : (
-              <>
+              // Spoken "{name}: {score}, {face word}"; the face and the change are seen.
+              <span class="home-small-card__body">
                 <span class={`home-tile__score${card.reading.provisional ? ' is-soft' : ''}`} data-testid="scorecard-score">
+                  <span class="visually-hidden">: </span>
                   {card.reading.scoreText}
+                  <span class="visually-hidden">, {card.reading.word}</span>
                 </span>
-                <ViewFace view={card.reading.view} size={22} />
-                <ChangeLine view={card.reading.view} />
-              </>
+                <span aria-hidden="true">
+                  <ViewFace view={card.reading.view} size={22} />
+                  <ChangeLine view={card.reading.view} />
+                </span>
+              </span>
             )}
           </button>
         ))}

@@ -1,0 +1,84 @@
+// Home in Chromium: both forms, the empty plan, a check-in changing the
+// faces, the plan kept after it, and an accessibility scan at both widths.
+import assert from 'node:assert/strict';
+import { assertAccessible, checkInsOf, emptyPlan, openHome, planKey } from './home-plan.mjs';
+
+const desk = { width: 1280, height: 860 };
+const phone = { width: 390, height: 844 };
+const tileScore = (page, id) => page.locator(`[data-scorecard=${id}] [data-testid=scorecard-score]`).textContent();
+
+export const tests = [
+  {
+    name: 'Home on the desk shows the plan, the balance, the tiles and what is due',
+    async run({ context, url }) {
+      const page = await openHome(context, url, desk);
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Hello, Sam');
+      assert.equal(await page.getByTestId('home-date').textContent(), 'Wednesday, Dec 16');
+      assert.match(await page.getByTestId('plan-score').textContent(), /^\d+%$/);
+      const tiles = page.getByRole('region', { name: 'My four scorecards' }).getByRole('button');
+      assert.equal(await tiles.count(), 4);
+      assert.match(await page.getByTestId('balance-line').textContent(), /points (apart|of each other)\.$/);
+      // Five due: more than three rows, so the button for all of them.
+      await page.getByRole('button', { name: 'Check in on all 5' }).waitFor();
+      assert.equal(await page.getByRole('button', { name: /^Check in: / }).count(), 3);
+      await page.getByText('Due yesterday').waitFor();
+      await page.getByText('Overdue').waitFor();
+      assert.ok(await page.evaluate(() => performance.getEntriesByName('lumaro:home-painted').length === 1));
+      await assertAccessible(page, 'desk Home');
+      assert.deepEqual(page.problems, []);
+    },
+  },
+  {
+    name: 'Home on a phone shows the standing tile, four due rows and the small cards',
+    async run({ context, url }) {
+      const page = await openHome(context, url, phone);
+      await page.getByRole('button', { name: /^How am I doing: \d+% ?, .+ ?\. Open Reports$/ }).waitFor();
+      assert.equal(await page.getByRole('button', { name: /^Check in: / }).count(), 4);
+      await page.getByRole('button', { name: 'Check in on all 5' }).waitFor();
+      assert.equal(await page.getByRole('region', { name: 'My profile' }).count(), 0);
+      await assertAccessible(page, 'phone Home');
+    },
+  },
+  {
+    name: 'Home on an empty plan welcomes and invites',
+    async run({ context, url }) {
+      const page = await openHome(context, url, { ...desk, plan: emptyPlan() });
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Welcome to Lumaro');
+      await page.getByRole('heading', { name: 'Your whole life on one screen' }).waitFor();
+      for (const name of ['Healthy Me', 'Me and People', 'Money and Me', 'A Better Me']) {
+        await page.getByRole('button', { name: new RegExp(`Set up ${name}`) }).waitFor();
+      }
+      await page.getByRole('button', { name: 'Add your first Me Do' }).waitFor();
+      await page.getByText('Check-ins, habits and streaks show up here once you have a goal.').waitFor();
+      await page.getByText('The goals that most need you this week show up here, each with your why.').waitFor();
+      const profile = page.getByRole('region', { name: 'My profile' });
+      assert.match(await profile.textContent(), /My plan.*0 points.*Add your mission/);
+      await assertAccessible(page, 'empty Home');
+    },
+  },
+  {
+    name: 'a check-in from Home for last week changes the tile and is kept after reload',
+    async run({ context, url }) {
+      const page = await openHome(context, url, desk);
+      // Sodas have no check-in last week, so Healthy Me scores two of its three goals.
+      const before = await tileScore(page, 'healthy');
+      await page.getByRole('button', { name: 'Check in: Sodas' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Check in' });
+      await dialog.getByRole('radio', { name: 'Another day' }).click();
+      await dialog.getByLabel('Day of the check-in').fill('2026-12-10');
+      await dialog.getByRole('button', { name: 'None on Dec 10' }).click();
+      await dialog.getByText('Saved for Dec 10, in an earlier week').waitFor();
+      assert.deepEqual((await checkInsOf(page, 'm-soda')).map((c) => [c.date, c.value]), [['2026-12-10', 0]]);
+      await dialog.getByRole('button', { name: 'Close' }).last().click();
+      assert.notEqual(await tileScore(page, 'healthy'), before);
+
+      await page.waitForTimeout(400);
+      const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), planKey));
+      assert.ok(stored.checkIns.some((c) => c.measureId === 'm-soda' && c.date === '2026-12-10'));
+      const changed = await tileScore(page, 'healthy');
+      await page.reload();
+      await page.getByRole('heading', { level: 1 }).first().waitFor();
+      assert.equal(await tileScore(page, 'healthy'), changed);
+    },
+  },
+];
