@@ -8,7 +8,7 @@ import type { Result } from '../core/protocol';
 import { ErrorBoundary } from '../frame/ErrorBoundary';
 import { Frame } from '../frame/Frame';
 import { ProposalTimer } from '../frame/ProposalTimer';
-import { useFrameFacts } from '../frame/use-frame-facts';
+import { FrameFactsContext, useAskedFrameFacts } from '../frame/use-frame-facts';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
 import { pageTitle } from '../routes/page-title';
@@ -62,7 +62,7 @@ function Root({ options }: { options: StartOptions }) {
   const { store, saving, boot } = useApp();
   const storeState = useStoreState();
   const bootState = useSubscribed(boot, boot.get);
-  const facts = useFrameFacts();
+  const facts = useAskedFrameFacts();
   useThemeSetting(storeState.data.settings.theme);
   useScorecardHues(facts.scorecards);
   useEffect(() => installClickGuard(window, store), [store]);
@@ -71,16 +71,17 @@ function Root({ options }: { options: StartOptions }) {
   const { route, data } = storeState;
   const title = pageTitle(route, data.goals, facts.scorecards);
   return (
-    <>
+    <FrameFactsContext.Provider value={facts}>
       <ErrorBoundary whole>
         <Frame facts={facts} page={<RoutePage route={route} title={title} failPage={options.failPage} />} />
       </ErrorBoundary>
       {/* The proposal engine plugs in here when it comes (see ProposalTimer). */}
       <ProposalTimer />
       <CheckInHost />
+      {/* The Me Do form mounts here, beside the check-in dialog, when it is built. */}
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
       <Toasts toasts={storeState.toasts} />
-    </>
+    </FrameFactsContext.Provider>
   );
 }
 

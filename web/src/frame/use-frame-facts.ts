@@ -1,6 +1,8 @@
 // The frame's facts from the core (the person, Ovrin's count, the resolved
-// scorecards), asked again whenever the plan changes.
-import { useMemo } from 'preact/hooks';
+// scorecards), asked once per plan value by the root and shared with every
+// page and control through context.
+import { createContext } from 'preact';
+import { useContext, useMemo } from 'preact/hooks';
 import { useApp, useStoreState } from '../app/app-context';
 import type { CoreAccess } from '../app/start';
 import type { FrameFacts, Plan, ResolvedScorecard } from '../core/protocol';
@@ -24,9 +26,20 @@ export function frameFacts(core: CoreAccess, _plan: Plan): FrameFacts {
   return answer.ok ? answer.value : unknownFacts;
 }
 
-export function useFrameFacts(): FrameFacts {
+export const FrameFactsContext = createContext<FrameFacts | null>(null);
+
+/** Asks the core; the root does this once and provides the answer. */
+export function useAskedFrameFacts(): FrameFacts {
   const { core } = useApp();
   const { data } = useStoreState();
   // The core holds the store's plan; a new plan value means new facts.
   return useMemo(() => frameFacts(core, data), [core, data]);
+}
+
+/** The facts the root provides, or asked here when drawn outside it. */
+export function useFrameFacts(): FrameFacts {
+  const provided = useContext(FrameFactsContext);
+  const { core } = useApp();
+  const { data } = useStoreState();
+  return useMemo(() => provided ?? frameFacts(core, data), [provided, core, data]);
 }
