@@ -78,6 +78,24 @@ int main(int argc, char** argv) {
     sink += handle(state, tap, 0).size();
     sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
   }));
+  // After each change the page's saving asks the plan's facts and what the
+  // change leads to; neither may cost the plan crossing back.
+  const std::string facts = handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0);
+  const std::string factsValue = facts.substr(facts.find("\"value\":") + 8, facts.size() - facts.find("\"value\":") - 9);
+  const std::string change = "{\"command\":\"changeStep\",\"args\":{\"plan\":" + factsValue +
+                             ",\"keptLineage\":null,\"accepted\":null,\"blankLineages\":[],"
+                             "\"startingOver\":false,\"asking\":false}}";
+  const std::string write = "{\"command\":\"writeStep\",\"args\":{\"dirty\":true,\"plan\":" + factsValue +
+                            ",\"keptLineage\":null,\"asking\":false}}";
+  if (handle(state, change, 0).rfind("{\"ok\":true", 0) != 0 || handle(state, write, 0).rfind("{\"ok\":true", 0) != 0) {
+    std::fprintf(stderr, "The saving steps were refused.\n");
+    return 1;
+  }
+  report("handle planFacts, changeStep, writeStep", medianMs(runs, [&] {
+    sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0).size();
+    sink += handle(state, change, 0).size();
+    sink += handle(state, write, 0).size();
+  }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }
