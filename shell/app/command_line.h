@@ -11,6 +11,8 @@ struct CommandLine {
   bool automation = false;  // let WebKitWebDriver drive the window
   bool show_version = false;
   bool show_help = false;
+  bool report_marks = false;  // print the page's start-up marks (benchmarks)
+  bool empty_page = false;    // serve an empty page instead of the app (benchmarks)
 };
 
 // Reads the program's arguments (without the program name).

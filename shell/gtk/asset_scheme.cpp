@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/asset_response.h"
+#include "measure/paint_report.h"
 #include "navigation/navigation_policy.h"
 
 namespace lumaro::shell {
@@ -22,8 +23,12 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
     finish_with_error(request, "Only the app's own address is served.");
     return;
   }
-  Result<AssetResponse> answer = respond_to(state.settings.assets, state.settings.policy,
-                                            webkit_uri_scheme_request_get_path(request));
+  // The empty page stands in for every path, as the app's page does.
+  Result<AssetResponse> answer =
+      state.command_line.empty_page
+          ? success(empty_page_response(state.settings.policy))
+          : respond_to(state.settings.assets, state.settings.policy,
+                       webkit_uri_scheme_request_get_path(request));
   if (!answer.ok()) {
     finish_with_error(request, answer.error);
     return;

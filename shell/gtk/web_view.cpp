@@ -5,6 +5,7 @@
 #include "gtk/asset_scheme.h"
 #include "gtk/automation.h"
 #include "gtk/bridge_handler.h"
+#include "gtk/mark_reporter.h"
 #include "navigation/navigation_policy.h"
 
 namespace lumaro::shell {
@@ -78,6 +79,7 @@ void create_web_view(ShellState& state) {
   if (state.command_line.automation) allow_automation(state);
 
   WebKitUserContentManager* content = new_bridge_content_manager();
+  if (state.command_line.report_marks) add_mark_reporter(content, state.command_line.empty_page);
   state.view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", state.context, "user-content-manager", content,
       "is-controlled-by-automation", state.command_line.automation ? TRUE : FALSE, nullptr));
