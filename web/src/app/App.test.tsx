@@ -67,6 +67,7 @@ describe('the root', () => {
     ['goal.nothing-here', 'Goal', 'Lumaro'],
     ['scorecard.work', 'Lumaro', 'Lumaro'],
     ['download', 'Get Lumaro', 'Settings'],
+    ['kinfold.k1', 'Kinfold', 'Kinfold'],
   ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current) => {
     await show();
     await act(() => store().navigate({ name: hash.split('.')[0] as 'home', ...(hash.includes('.') ? { id: hash.split('.')[1] } : {}) }));

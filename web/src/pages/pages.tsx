@@ -2,6 +2,7 @@
 // title and a plain line instead.
 import type { JSX } from 'preact';
 import { HomePage } from './home/HomePage';
+import { KinfoldPage } from './kinfold/KinfoldPage';
 import { UnbuiltPage } from './UnbuiltPage';
 import type { Route, RouteName } from '../routes/route';
 
@@ -9,6 +10,7 @@ type PageProps = { route: Route; title: string };
 
 const built: Partial<Record<RouteName, (props: PageProps) => JSX.Element | null>> = {
   home: () => <HomePage />,
+  kinfold: ({ title }) => <KinfoldPage title={title} />,
 };
 
 /** A start-up option lets tests make one route's page fail while drawing. */
