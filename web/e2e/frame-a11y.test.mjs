@@ -17,4 +17,11 @@ export const tests = Object.entries(sizes).flatMap(([layout, size]) =>
       }
     },
   })),
-);
+).concat({
+  name: 'frame: the error screen has no serious accessibility finding',
+  async run({ context, url }) {
+    const page = await openFrame(context, url, { hash: '#medos', options: { failPage: 'medos' } });
+    await page.getByRole('heading', { name: 'This screen could not be shown' }).waitFor();
+    await assertNoSeriousFindings(page, 'the error screen');
+  },
+});

@@ -31,6 +31,18 @@ export const tests = [
     },
   },
   {
+    name: 'frame: the first Tab reaches "Skip to content", which moves focus to the page area',
+    async run({ context, url }) {
+      const page = await openFrame(context, url);
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedText(page), 'Skip to content');
+      assert.equal(await page.getByRole('link', { name: 'Skip to content' }).isVisible(), true);
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'main');
+      assert.equal(await page.evaluate(() => location.hash), '');
+    },
+  },
+  {
     name: 'frame: a goal marks "Lumaro" in the rail; on a phone it reads "Goal" with "Back to Lumaro"',
     async run({ context, url }) {
       const page = await openFrame(context, url);
