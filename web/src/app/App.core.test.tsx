@@ -4,7 +4,7 @@ import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { callModule } from '../core/core';
-import { startNodeCore } from '../core/node-core';
+import { coreBuilt, startNodeCore } from '../core/node-core';
 import type { CoreModule } from '../core/wasm-module';
 import { App } from './App';
 import { fakeCore } from './fake-core';
@@ -14,6 +14,7 @@ import type { StartOptions } from './start-options';
 
 let module: CoreModule;
 beforeAll(async () => {
+  if (!coreBuilt()) return;
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   module = started.value;
@@ -45,7 +46,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe('the root', () => {
+describe.skipIf(!coreBuilt())('the root', () => {
   it('puts the person and the waiting proposals the core counts into the rail', async () => {
     await show();
     await act(() => {
@@ -87,7 +88,9 @@ describe('the root', () => {
     expect(store().getState().route).toEqual({ name: 'home' });
     expect(root.textContent).not.toContain('This screen could not be shown');
   });
+});
 
+describe('the page before the plan opens', () => {
   it('says in words when the core cannot start', async () => {
     await show({}, fakeCore({}, { ok: false, error: 'The core was not built into this page.' }));
     expect(root.querySelector('[role=alert]')?.textContent).toBe('Lumaro could not start its engine. The core was not built into this page.');

@@ -5,12 +5,13 @@ import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../app/app-context';
 import { callModule } from '../core/core';
-import { startNodeCore } from '../core/node-core';
+import { coreBuilt, startNodeCore } from '../core/node-core';
 import type { CoreModule } from '../core/wasm-module';
 import { TermLabel } from './TermLabel';
 
 let module: CoreModule;
 beforeAll(async () => {
+  if (!coreBuilt()) return;
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   module = started.value;
@@ -30,7 +31,7 @@ function show(label: preact.ComponentChildren, businessTerms: boolean) {
   return root;
 }
 
-describe('TermLabel', () => {
+describe.skipIf(!coreBuilt())('TermLabel', () => {
   it.each([
     [{ term: 'scorecard', lower: true }, false, 'a Me'],
     [{ term: 'scorecard', lower: true }, true, 'a Me (Perspective)'],
