@@ -88,3 +88,20 @@ describe('Dialog', () => {
     expect(titles()).toEqual([]);
   });
 });
+
+describe('Dialog beside a question that must be answered', () => {
+  it('leaves focus and keys to a modal drawn over it', () => {
+    act(() => render(<Stack />, root));
+    act(() => document.getElementById('opener')!.click());
+    const question = document.createElement('div');
+    question.setAttribute('aria-modal', 'true');
+    question.innerHTML = '<button id="keep">Keep this plan</button>';
+    document.body.append(question);
+    const keep = document.getElementById('keep')!;
+    act(() => keep.focus());
+    expect(document.activeElement).toBe(keep);
+    press('Escape');
+    expect(titles()).toEqual(['First']);
+    question.remove();
+  });
+});

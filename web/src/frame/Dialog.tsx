@@ -71,9 +71,13 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
       const hosts = document.querySelectorAll(`[${hostAttribute}]`);
       return hosts[hosts.length - 1] === host;
     };
+    // A question drawn over every dialog (the choice between two plans) keeps
+    // its own focus; this dialog leaves it alone.
+    const inOtherModal = (node: EventTarget | null) =>
+      node instanceof Element && !host.contains(node) && node.closest('[aria-modal="true"]') !== null;
     const onKey = (event: KeyboardEvent) => {
       const dialog = box.current;
-      if (!dialog || !isTop() || event.defaultPrevented) return;
+      if (!dialog || !isTop() || event.defaultPrevented || inOtherModal(document.activeElement)) return;
       if (event.key === 'Escape' && closeRef.current) {
         event.preventDefault();
         event.stopPropagation();
@@ -89,7 +93,7 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
     // reader's virtual cursor) is brought back into it.
     const onFocusIn = (event: FocusEvent) => {
       const dialog = box.current;
-      if (!dialog || !isTop() || !(event.target instanceof Node) || host.contains(event.target)) return;
+      if (!dialog || !isTop() || !(event.target instanceof Node) || host.contains(event.target) || inOtherModal(event.target)) return;
       (firstFocus(dialog, false) ?? dialog).focus();
     };
     document.addEventListener('keydown', onKey);
