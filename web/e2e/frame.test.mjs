@@ -101,6 +101,11 @@ export const tests = [
       await page.keyboard.press('Enter');
       const sheet = page.getByRole('dialog', { name: 'More' });
       await sheet.waitFor();
+      await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
+      // On a narrow screen a dialog is a sheet along the bottom edge, full width.
+      const box = await sheet.boundingBox();
+      assert.deepEqual([box.x, box.width, Math.round(box.y + box.height)], [0, 390, 844]);
+      assert.equal(await focusedText(page), 'Me Notes');
       // Tab stays inside the sheet: ten buttons, then round to the first.
       const names = [];
       for (let i = 0; i < 11; i += 1) {
