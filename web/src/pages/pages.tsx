@@ -1,10 +1,11 @@
 // Which page each route shows. Routes whose page is still to come show their
 // title and a plain line instead.
 import type { JSX } from 'preact';
+import type { ScorecardId } from '../core/protocol';
+import type { Route, RouteName } from '../routes/route';
 import { HomePage } from './home/HomePage';
 import { KinfoldPage } from './kinfold/KinfoldPage';
 import { UnbuiltPage } from './UnbuiltPage';
-import type { Route, RouteName } from '../routes/route';
 
 type PageProps = { route: Route; title: string };
 
@@ -13,6 +14,15 @@ const built: Partial<Record<RouteName, (props: PageProps) => JSX.Element | null>
   kinfold: ({ title }) => <KinfoldPage title={title} />,
 };
 
+const scorecardIds: readonly string[] = ['healthy', 'people', 'money', 'better'] satisfies ScorecardId[];
+
+/** The route whose page is drawn: a scorecard route without a known scorecard, and a goal route without an id, show the plans page. */
+export function pageRoute(route: Route): Route {
+  if (route.name === 'scorecard' && !scorecardIds.includes(route.id ?? '')) return { name: 'plans' };
+  if (route.name === 'goal' && !route.id) return { name: 'plans' };
+  return route;
+}
+
 /** A start-up option lets tests make one route's page fail while drawing. */
 function FailingPage(): never {
   throw new Error('This page was asked to fail (start-up option failPage).');
@@ -20,6 +30,7 @@ function FailingPage(): never {
 
 export function RoutePage({ route, title, failPage }: PageProps & { failPage?: RouteName }) {
   if (failPage === route.name) return <FailingPage />;
-  const Page = built[route.name];
-  return Page ? <Page route={route} title={title} /> : <UnbuiltPage title={title} />;
+  const shown = pageRoute(route);
+  const Page = built[shown.name];
+  return Page ? <Page route={shown} title={title} /> : <UnbuiltPage title={title} />;
 }
