@@ -38,18 +38,31 @@ function screens(plan) {
 
 async function expectSafeEverywhere(page, plan) {
   const shown = new Set();
-  for (const screen of ['', ...screens(plan)]) {
-    if (screen) {
+  const check = async (where) => {
+    const scan = await scanPage(page);
+    assert.deepEqual(scan.problems, [], where);
+    for (const key of scan.shown) shown.add(key);
+  };
+  // The desk layout and the phone layout draw plan texts in different places.
+  for (const size of [{ width: 1280, height: 860 }, { width: 400, height: 800 }]) {
+    await page.setViewportSize(size);
+    for (const screen of ['home', ...screens(plan)]) {
       await page.evaluate((hash) => {
         location.hash = hash;
       }, screen);
       await page.waitForTimeout(250);
+      await check(`on the screen "${screen}" at ${size.width} px`);
     }
-    const scan = await scanPage(page);
-    assert.deepEqual(scan.problems, [], `on the screen "${screen || 'home'}"`);
-    for (const key of scan.shown) shown.add(key);
+    // The check-in dialog lists every measure due, with its label.
+    await page.evaluate(() => {
+      location.hash = 'home';
+      window.__LUMARO_STORE__.openCheckIn();
+    });
+    await page.waitForTimeout(250);
+    await check(`in the check-in dialog at ${size.width} px`);
+    await page.keyboard.press('Escape');
   }
-  assert.deepEqual(page.errors.filter((e) => e.includes('hostile') || e.includes('dialog')), []);
+  assert.deepEqual(page.errors.filter((e) => e.includes('hostile') || e.includes('dialog opened')), []);
   return [...shown];
 }
 
