@@ -89,6 +89,23 @@ describe('Dialog', () => {
   });
 });
 
+describe('Dialog whose opener went away', () => {
+  it('gives focus to the page area', () => {
+    const main = document.createElement('main');
+    main.id = 'main';
+    main.tabIndex = -1;
+    document.body.append(main);
+    act(() => render(<Stack />, root));
+    const opener = document.getElementById('opener')!;
+    opener.focus();
+    act(() => opener.click());
+    opener.remove();
+    press('Escape');
+    expect(document.activeElement).toBe(main);
+    main.remove();
+  });
+});
+
 describe('Dialog beside a question that must be answered', () => {
   it('leaves focus and keys to a modal drawn over it', () => {
     act(() => render(<Stack />, root));

@@ -18,7 +18,8 @@
  * words; else to the first input, text area, select or button with words; else
  * to the dialog itself. Tab and Shift+Tab cycle inside. Dialogs stack: only the
  * one opened last answers Escape and Tab. On closing, focus goes back to the
- * element that had it before. Up to 560 px wide screens it is a bottom sheet.
+ * element that had it before, or to the page area (`#main`) when that element
+ * is gone. Up to 560 px wide screens it is a bottom sheet.
  */
 import type { ComponentChildren } from 'preact';
 import { createPortal } from 'preact';
@@ -62,7 +63,10 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
     if (dialog) (firstFocus(dialog, coarsePointer()) ?? dialog).focus();
     return () => {
       host.remove();
+      // An opener that went away with the dialog (a page that changed) leaves
+      // focus with the page area rather than nowhere.
       if (opener?.isConnected) opener.focus();
+      else document.getElementById('main')?.focus();
     };
   }, [host]);
 
