@@ -12,7 +12,7 @@ bash "$root/scripts/build.sh" -DLUMARO_TESTS=ON -DLUMARO_BENCH=ON
 
 status=0
 echo "== page tests and the core contract (Vitest)"
-(cd "$root/web" && npm run --silent test) || status=1
+(cd "$root/web" && LUMARO_REQUIRE_CORE=1 npm run --silent test) || status=1
 echo "== the page in Chromium"
 (cd "$root/web" && npm run --silent e2e) || status=1
 echo "== native tests (CTest)"

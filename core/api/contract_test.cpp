@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +38,9 @@ std::vector<fs::path> contractFiles() {
 class Contract : public testing::TestWithParam<fs::path> {};
 
 TEST_P(Contract, AnswersAsTheFixtureSays) {
+  // Fixtures hold local dates ("Last changed ..."); they are written for UTC.
+  setenv("TZ", "UTC", 1);
+  tzset();
   rapidjson::Document steps;
   steps.Parse<rapidjson::kParseFullPrecisionFlag>(readFile(GetParam()).c_str());
   ASSERT_TRUE(steps.IsArray()) << GetParam() << " is not a list of steps";

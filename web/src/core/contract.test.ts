@@ -10,6 +10,10 @@ import { coreBuilt, startNodeCore, wasmPath } from './node-core';
 
 type Step = { request: unknown; response: unknown };
 
+// Fixtures hold local dates ("Last changed ..."); they are written for UTC.
+// Node reads TZ afresh, and each step's module starts after this line.
+process.env.TZ = 'UTC';
+
 const contractDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'core', 'api', 'contract');
 const files = readdirSync(contractDir)
   .filter((name) => name.endsWith('.json'))

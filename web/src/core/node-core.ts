@@ -8,8 +8,13 @@ import { instantiateCore, missingBuild, type CoreModule } from './wasm-module';
 
 export const wasmPath = join(dirname(fileURLToPath(import.meta.url)), 'wasm', 'lumaro-core.wasm');
 
+/**
+ * Tests on the real core skip while it is not built, so page work can go on
+ * without Emscripten; the test command sets LUMARO_REQUIRE_CORE so that a
+ * missing module fails there instead of passing quietly.
+ */
 export function coreBuilt(): boolean {
-  return existsSync(wasmPath);
+  return existsSync(wasmPath) || process.env.LUMARO_REQUIRE_CORE === '1';
 }
 
 /** A fresh core with its own store. */
