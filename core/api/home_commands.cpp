@@ -276,8 +276,22 @@ void writeToDo(JsonWriter& out, const Plan& plan, const ScoreIndex& index, const
   out.endObject();
 }
 
+// Weeks in a row of Good or better, back from last week (at most 26). The
+// view's series already holds the last 12 weeks, so older weeks are scored
+// only for a run that fills them all.
+int goodWeeks(const ScoreIndex& index, const Goal& goal, const ScoreView& view, const DateKey& ref) {
+  constexpr int kMost = 26;
+  int weeks = 0;
+  for (auto score = view.series.rbegin(); score != view.series.rend(); ++score) {
+    if (!*score || roundHalfUp(**score) < kGoodScore) return weeks;
+    ++weeks;
+  }
+  const int seen = static_cast<int>(view.series.size());
+  return weeks + goodWeekStreak(index, goal, addDays(ref, -7 * seen), kMost - seen);
+}
+
 void writeInAction(JsonWriter& out, const Plan& plan, const ScoreIndex& index, const DateKey& ref,
-                   const std::vector<const Goal*>& goals) {
+                   const std::vector<const Goal*>& goals, const std::vector<ScoreView>& views) {
   out.key("inAction");
   out.startObject();
   member(out, "empty", "Check-ins, habits and streaks show up here once you have a goal.");
@@ -287,8 +301,9 @@ void writeInAction(JsonWriter& out, const Plan& plan, const ScoreIndex& index, c
                                  : std::string("Check in today to start a streak."));
   const Goal* best = nullptr;
   int bestWeeks = 0;
-  for (const Goal* goal : goals) {
-    const int weeks = goodWeekStreak(index, *goal, ref);
+  for (std::size_t g = 0; g < goals.size(); ++g) {
+    const Goal* goal = goals[g];
+    const int weeks = goodWeeks(index, *goal, views[g], ref);
     if (weeks > bestWeeks) {
       best = goal;
       bestWeeks = weeks;
@@ -357,18 +372,17 @@ void writeInAction(JsonWriter& out, const Plan& plan, const ScoreIndex& index, c
   out.endObject();
 }
 
-void writeFocus(JsonWriter& out, const Plan& plan, const ScoreIndex& index, const DateKey& ref,
-                const std::vector<const Goal*>& goals) {
+void writeFocus(JsonWriter& out, const Plan& plan, const std::vector<const Goal*>& goals,
+                const std::vector<ScoreView>& views) {
   struct Focus {
     const Goal* goal;
     ScoreView view;
     std::optional<double> lastWeek;
   };
   std::vector<Focus> focus;
-  for (const Goal* goal : goals) {
-    ScoreView view = goalView(index, *goal, ref);
-    const std::optional<double> lastWeek = view.provisional ? std::nullopt : view.score;
-    focus.push_back({goal, std::move(view), lastWeek});
+  for (std::size_t g = 0; g < goals.size(); ++g) {
+    const std::optional<double> lastWeek = views[g].provisional ? std::nullopt : views[g].score;
+    focus.push_back({goals[g], views[g], lastWeek});
   }
   std::stable_sort(focus.begin(), focus.end(), [](const Focus& a, const Focus& b) {
     if (a.lastWeek.has_value() != b.lastWeek.has_value()) return a.lastWeek.has_value();
@@ -459,8 +473,11 @@ CommandResult homeCommand(CoreState& state, const rapidjson::Value& args, Time n
   writeHowAmIDoing(out, planView(index, ref), cards, ref);
   writeScorecardTiles(out, cards);
   writeToDo(out, plan, index, ref, *ticked.value);
-  writeInAction(out, plan, index, ref, goals);
-  writeFocus(out, plan, index, ref, goals);
+  std::vector<ScoreView> views;
+  views.reserve(goals.size());
+  for (const Goal* goal : goals) views.push_back(goalView(index, *goal, ref));
+  writeInAction(out, plan, index, ref, goals, views);
+  writeFocus(out, plan, goals, views);
   writeProfile(out, plan);
   out.endObject();
   return CommandResult::value(out.take());

@@ -1,13 +1,13 @@
 // The goals that most need attention this week, each with its why, and the
 // proposals waiting for a decision.
 import { Sparkles } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import type { HomeView } from '../../core/protocol';
 import { ViewFace } from '../../displays';
 
-type Props = { home: HomeView; onGoal: (goalId: string) => void; onProposals: () => void };
+type Props = { focus: HomeView['focus']; onGoal: (goalId: string) => void; onProposals: () => void };
 
-export function FocusOnMe({ home, onGoal, onProposals }: Props) {
-  const { focus } = home;
+export const FocusOnMe = memo(function FocusOnMe({ focus, onGoal, onProposals }: Props) {
   return (
     <section class="home-card home-focus" aria-labelledby="home-focus-title">
       <header class="home-card__head">
@@ -48,4 +48,4 @@ export function FocusOnMe({ home, onGoal, onProposals }: Props) {
       )}
     </section>
   );
-}
+});

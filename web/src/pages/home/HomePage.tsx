@@ -1,7 +1,7 @@
 // Home: how the plan is doing, at a glance. Everything on it comes from the
 // core's `home` answer for the current plan; the page changes the plan only
 // through the store (ticks, and the dialogs it opens).
-import { useCallback, useEffect, useState } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
 import { useApp, useStoreState } from '../../app/app-context';
 import type { HomeScorecard, HomeView } from '../../core/protocol';
 import { markPainted } from '../../platform/paint-mark';
@@ -43,6 +43,9 @@ export function HomePage() {
     [store],
   );
 
+  // Stable, so the memoised sections do not redraw for new callbacks.
+  const actions = useMemo(() => homeActions(store, toggleMeDo), [store, toggleMeDo]);
+
   if (!home.ok) {
     return (
       <div class="notice" role="alert">
@@ -50,7 +53,6 @@ export function HomePage() {
       </div>
     );
   }
-  const actions = homeActions(store, toggleMeDo);
   return (
     <div class={`home home--${widthClass}`}>
       <header class="home-head">
@@ -79,16 +81,18 @@ function homeActions(store: PlanStore, toggleMeDo: (id: string) => void) {
     addMeDo: () => store.openMeDoForm(),
     toggleHabit: (id: string) => void store.toggleActionDone(id),
     go: (route: Parameters<PlanStore['navigate']>[0], id?: string) => () => store.navigate(route, id),
+    openGoal: (goalId: string) => store.navigate('goal', goalId),
+    proposals: () => store.navigate('approvals'),
   };
 }
 
 function DeskHome({ home, widthClass, actions }: { home: HomeView; widthClass: WidthClass; actions: Actions }) {
   const doing = home.hasActiveGoal ? (
-    <HowAmIDoing home={home} onProposals={actions.go('approvals')} />
+    <HowAmIDoing plan={home.plan} balance={home.balance} onProposals={actions.proposals} />
   ) : (
     <WelcomeTile onStart={actions.go('start')} />
   );
-  const tiles = <ScorecardTiles home={home} onOpen={actions.openScorecard} />;
+  const tiles = <ScorecardTiles scorecards={home.scorecards} floor={home.sparkFloor} onOpen={actions.openScorecard} />;
   const toDo = (
     <ToDoForMe
       home={home}
@@ -100,7 +104,7 @@ function DeskHome({ home, widthClass, actions }: { home: HomeView; widthClass: W
     />
   );
   const inAction = <MeInAction home={home} onCheckIn={actions.checkIn} onToggleHabit={actions.toggleHabit} />;
-  const focus = <FocusOnMe home={home} onGoal={(id) => actions.go('goal', id)()} onProposals={actions.go('approvals')} />;
+  const focus = <FocusOnMe focus={home.focus} onGoal={actions.openGoal} onProposals={actions.proposals} />;
   const profile = <ProfileCard home={home} onAddMission={actions.go('start')} />;
   const services = <ServiceTiles withCommunity onKinfold={actions.go('kinfold')} onCommunity={actions.go('community')} />;
 

@@ -1,12 +1,12 @@
 // The plan's gauge, its face and words, and the balance of the four scorecards.
 import { ArrowRight } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import type { HomeView } from '../../core/protocol';
 import { BalanceBars, ChangeLine, Gauge, ViewFace } from '../../displays';
 
-type Props = { home: HomeView; onProposals: () => void };
+type Props = { plan: HomeView['plan']; balance: HomeView['balance']; onProposals: () => void };
 
-export function HowAmIDoing({ home, onProposals }: Props) {
-  const { plan, balance } = home;
+export const HowAmIDoing = memo(function HowAmIDoing({ plan, balance, onProposals }: Props) {
   const { reading } = plan;
   return (
     <section class="home-card home-doing" aria-labelledby="home-doing-title">
@@ -47,4 +47,4 @@ export function HowAmIDoing({ home, onProposals }: Props) {
       )}
     </section>
   );
-}
+});

@@ -1,15 +1,16 @@
 // The four scorecard tiles, two by two: a gauge, the face and a sparkline for
 // each scorecard in use, an invitation to set up the others.
 import { ChevronRight } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import type { HomeScorecard, HomeView } from '../../core/protocol';
 import { ChangeLine, FittedSparkline, Gauge, ViewFace } from '../../displays';
 
-type Props = { home: HomeView; onOpen: (card: HomeScorecard) => void };
+type Props = { scorecards: HomeView['scorecards']; floor: number; onOpen: (card: HomeScorecard) => void };
 
-export function ScorecardTiles({ home, onOpen }: Props) {
+export const ScorecardTiles = memo(function ScorecardTiles({ scorecards, floor, onOpen }: Props) {
   return (
     <section class="home-tiles" aria-label="My four scorecards">
-      {home.scorecards.map((card) => (
+      {scorecards.map((card) => (
         <button
           key={card.id}
           type="button"
@@ -18,12 +19,12 @@ export function ScorecardTiles({ home, onOpen }: Props) {
           data-scorecard={card.id}
           onClick={() => onOpen(card)}
         >
-          {card.empty ? <Invitation card={card} /> : <Tile card={card} floor={home.sparkFloor} />}
+          {card.empty ? <Invitation card={card} /> : <Tile card={card} floor={floor} />}
         </button>
       ))}
     </section>
   );
-}
+});
 
 function Invitation({ card }: { card: HomeScorecard }) {
   return (
