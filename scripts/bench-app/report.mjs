@@ -65,8 +65,10 @@ if (native && wasm) {
   for (const step of native) {
     const other = wasm.find((w) => w.step === step.step);
     if (!other) continue;
+    // Steps under 0.05 ms natively are below what one run can time.
     const r = ratio(other.ms, step.ms);
-    console.log(`| ${step.step} | ${step.ms.toFixed(1)} | ${other.ms.toFixed(1)} | ${r.toFixed(1)} | ${verdict(r <= 2)} |`);
+    const tiny = step.ms < 0.05;
+    console.log(`| ${step.step} | ${step.ms.toFixed(1)} | ${other.ms.toFixed(1)} | ${tiny ? '—' : r.toFixed(1)} | ${tiny ? 'too small to time' : verdict(r <= 2)} |`);
   }
   console.log('');
 }
