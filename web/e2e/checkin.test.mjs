@@ -69,7 +69,7 @@ export const tests = [
       const page = await openHome(context, url);
       await page.evaluate(() => window.__LUMARO_STORE__.openCheckIn('m-call'));
       const dialog = page.getByRole('dialog', { name: 'Check in' });
-      await dialog.getByRole('radio', { name: 'Another day' }).click();
+      await dialog.getByRole('button', { name: 'Another day' }).click();
       const field = dialog.getByLabel('Day of the check-in');
       await field.fill('2020-01-01');
       await dialog.getByRole('button', { name: 'I did it on Oct 5' }).waitFor();

@@ -64,7 +64,7 @@ export const tests = [
       const before = await tileScore(page, 'healthy');
       await page.getByRole('button', { name: 'Check in: Sodas' }).click();
       const dialog = page.getByRole('dialog', { name: 'Check in' });
-      await dialog.getByRole('radio', { name: 'Another day' }).click();
+      await dialog.getByRole('button', { name: 'Another day' }).click();
       await dialog.getByLabel('Day of the check-in').fill('2026-12-10');
       await dialog.getByRole('button', { name: 'None on Dec 10' }).click();
       await dialog.getByText('Saved for Dec 10, in an earlier week').waitFor();

@@ -144,7 +144,7 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
   it('dates a check-in yesterday, and refuses days before a goal starts', async () => {
     await show();
     await act(() => store.openCheckIn('m-call'));
-    const radio = [...document.querySelectorAll<HTMLButtonElement>('[role=radio]')].find((b) => b.textContent === 'Yesterday')!;
+    const radio = [...document.querySelectorAll<HTMLButtonElement>('.checkin-day button')].find((b) => b.textContent === 'Yesterday')!;
     await act(() => radio.click());
     await press(rowOf('m-call'), 'I did it yesterday');
     expect(newest('m-call')).toMatchObject({ date: '2026-12-15', value: 1 });

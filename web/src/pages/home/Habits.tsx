@@ -1,7 +1,7 @@
 // Today's habits: the first three, or all of them after "Show all".
 import { useState } from 'preact/hooks';
 import type { HomeView } from '../../core/protocol';
-import { TickButton } from './TickButton';
+import { CheckButton } from '../../controls/CheckButton';
 
 type Props = { habits: HomeView['inAction']['habits']; compact?: boolean; onToggle: (actionId: string) => void };
 
@@ -15,7 +15,7 @@ export function Habits({ habits, compact = false, onToggle }: Props) {
       <ul class="home-rows">
         {shown.map((habit) => (
           <li key={habit.actionId} class={`home-habit${habit.done ? ' is-done' : ''}`}>
-            {!compact && <TickButton label={habit.text} checked={habit.done} onToggle={() => onToggle(habit.actionId)} />}
+            {!compact && <CheckButton label={habit.text} checked={habit.done} onChange={() => onToggle(habit.actionId)} size={26} />}
             <div class="home-due__text">
               <span>{habit.text}</span>
               <span class="home-small">{compact ? habit.goalName : `${habit.rhythm} · ${habit.goalName}`}</span>

@@ -3,7 +3,7 @@
 // jump away.
 import { Plus } from 'lucide-preact';
 import type { HomeView } from '../../core/protocol';
-import { TickButton } from './TickButton';
+import { CheckButton } from '../../controls/CheckButton';
 
 type Props = {
   home: HomeView;
@@ -43,7 +43,7 @@ export function ToDoForMe({ home, limit, compact = false, onToggle, onEdit, onAd
               const small = compact ? [item.due, item.motivation].filter(Boolean).join(' · ') : item.motivation;
               return (
                 <li key={item.meDoId} class={`home-todo__row${item.done ? ' is-done' : ''}`}>
-                  <TickButton label={item.item} checked={item.done} onToggle={() => onToggle(item.meDoId)} />
+                  <CheckButton label={item.item} checked={item.done} onChange={() => onToggle(item.meDoId)} size={26} />
                   <div class="home-todo__text">
                     <button
                       type="button"
