@@ -19,6 +19,8 @@ import { useWidthClass, type WidthClass } from './use-width-class';
 import { WelcomeTile } from './WelcomeTile';
 import './home.css';
 
+// The start-up benchmarks read the first paint of Home once per page load;
+// later visits to Home are not start-ups.
 let painted = false;
 
 export function HomePage() {
