@@ -483,11 +483,74 @@ CommandResult homeCommand(CoreState& state, const rapidjson::Value& args, Time n
   return CommandResult::value(out.take());
 }
 
+// The plans page on a phone: each scorecard with its first three ranked
+// active goals.
+CommandResult plansCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
+  if (!state.open) return CommandResult::error("No plan is open.");
+  Read<DateKey> today = todayArg(args, state, nowMs);
+  if (!today.value) return CommandResult::error(today.problem);
+  const DateKey& ref = *today.value;
+  const Plan& plan = state.open->plan;
+  const ScoreIndex& index = state.open->index;
+  const std::vector<const Goal*> active = activeGoals(plan);
+  const auto shownIn = [](const Goal& goal, ScorecardId id) {
+    return goal.scorecardId == id || std::find(goal.alsoIn.begin(), goal.alsoIn.end(), id) != goal.alsoIn.end();
+  };
+
+  JsonWriter out;
+  out.startObject();
+  out.key("businessTerms");
+  out.boolean(plan.settings.businessTerms);
+  out.key("scorecards");
+  out.startArray();
+  for (ScorecardId id : kScorecardIds) {
+    const Scorecard card = scorecardOf(plan, id);
+    std::vector<const Goal*> ranked;
+    for (const Goal* goal : active)
+      if (goal->scorecardId == id) ranked.push_back(goal);
+    bool anyGoal = false;
+    bool anyActive = false;
+    for (const Goal& goal : plan.goals)
+      if (shownIn(goal, id)) {
+        anyGoal = true;
+        anyActive = anyActive || goal.state == GoalState::active;
+      }
+    out.startObject();
+    member(out, "id", nameOf(id));
+    member(out, "name", card.name);
+    member(out, "businessName", card.businessName);
+    member(out, "hue", card.hue);
+    out.key("empty");
+    out.boolean(!anyActive);
+    out.key("reading");
+    writeReading(out, scorecardView(index, id, ref));
+    out.key("goals");
+    out.startArray();
+    for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) {
+      out.startObject();
+      member(out, "goalId", ranked[i]->id);
+      member(out, "name", ranked[i]->name);
+      out.key("reading");
+      writeReading(out, goalView(index, *ranked[i], ref));
+      out.endObject();
+    }
+    out.endArray();
+    member(out, "none", anyGoal ? "No active goals here yet. Add one and the gauge comes to life."
+                                : "Nothing here yet. Set it up with a first goal.");
+    member(out, "count", std::to_string(ranked.size()) + " of 6 goals active");
+    out.endObject();
+  }
+  out.endArray();
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
 }  // namespace
 
 std::span<const Command> homeCommands() {
   static constexpr Command kCommands[] = {
       {"home", homeCommand},
+      {"plans", plansCommand},
   };
   return kCommands;
 }
