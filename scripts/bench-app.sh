@@ -12,7 +12,6 @@
 # Run after scripts/build.sh. Not part of the test command. LUMARO_BUILD and
 # LUMARO_WASM_BUILD name other build folders, LUMARO_WEB_DIST another built
 # page; LUMARO_BENCH_OUT keeps the raw results in that folder.
-# WEBKIT_DISABLE_COMPOSITING_MODE=1 measures the desktop app drawn without layers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native=${LUMARO_BUILD:-$root/build/native}

@@ -148,6 +148,4 @@ function summary(list) {
     pssByNameKb: byName,
   };
 }
-// WEBKIT_DISABLE_COMPOSITING_MODE=1 draws without layers (see docs/performance.md).
-const compositing = process.env.WEBKIT_DISABLE_COMPOSITING_MODE === '1' ? 'off' : 'on';
-console.log(JSON.stringify({ runs, compositing, app: summary(results.app), floor: summary(results.floor) }));
+console.log(JSON.stringify({ runs, app: summary(results.app), floor: summary(results.floor) }));

@@ -25,7 +25,7 @@ const desktop = read('desktop.json');
 if (desktop) {
   const start = ratio(desktop.app.startMs, desktop.floor.startMs);
   const memory = ratio(desktop.app.pssKb, desktop.floor.pssKb);
-  console.log(`### Desktop app (median of ${desktop.runs} runs, compositing ${desktop.compositing})\n`);
+  console.log(`### Desktop app (median of ${desktop.runs} runs)\n`);
   console.log('| figure | app | empty page (floor) | ratio | goal | |');
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| process start to first painted Home | ${ms(desktop.app.startMs)} | ${ms(desktop.floor.startMs)} | ${times(start)} | ≤ 1.25× | ${verdict(start <= 1.25)} |`);

@@ -34,23 +34,46 @@ WebKitWebContext* new_persistent_context() {
   return context;
 }
 
-const char* requested_uri(WebKitPolicyDecision* decision) {
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+WebKitNavigationAction* navigation_of(WebKitPolicyDecision* decision) {
+  return webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+const char* requested_uri(WebKitPolicyDecision* decision) {
+  return webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation_of(decision)));
+}
+
+// A plan's web and mail links, clicked by the user, open in the user's own
+// browser or mail program; the view itself never leaves the app.
+void open_outside_if_clicked(WebKitWebView* view, WebKitPolicyDecision* decision) {
+  WebKitNavigationAction* action = navigation_of(decision);
+  bool clicked = webkit_navigation_action_is_user_gesture(action) &&
+                 webkit_navigation_action_get_navigation_type(action) ==
+                     WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  auto address = outside_address(requested_uri(decision), clicked);
+  if (!address) return;
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  GError* error = nullptr;
+  if (!gtk_show_uri_on_window(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr,
+                              address->c_str(), GDK_CURRENT_TIME, &error)) {
+    g_warning("The link could not be opened: %s", error->message);
+    g_error_free(error);
+  }
 }
 
 // The view shows only the app's own pages and opens no other windows, and
 // nothing is downloaded behind the page's back: files leave through the
 // bridge alone.
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
       if (may_navigate_to(requested_uri(decision))) return FALSE;
+      open_outside_if_clicked(view, decision);
       webkit_policy_decision_ignore(decision);
       return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      open_outside_if_clicked(view, decision);
       webkit_policy_decision_ignore(decision);
       return TRUE;
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
@@ -84,6 +107,11 @@ void create_web_view(ShellState& state) {
       WEBKIT_TYPE_WEB_VIEW, "web-context", state.context, "user-content-manager", content,
       "is-controlled-by-automation", state.command_line.automation ? TRUE : FALSE, nullptr));
   g_object_unref(content);
+  // The page is a few cards and charts: drawn without compositing layers it
+  // starts faster and holds far less memory (docs/performance.md), and it
+  // needs no GPU.
+  webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(state.view),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   g_signal_connect(state.view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   g_signal_connect(state.view, "web-process-terminated", G_CALLBACK(on_web_process_terminated),
                    nullptr);

@@ -27,5 +27,33 @@ TEST(NavigationPolicy, AllowsOnlyTheAppsOwnOrigin) {
   for (const auto& [uri, allowed] : cases) EXPECT_EQ(may_navigate_to(uri), allowed) << uri;
 }
 
+TEST(NavigationPolicy, OpensOutsideOnlyClickedWebAndMailAddresses) {
+  struct Case {
+    const char* uri;
+    bool clicked;
+    const char* opens;  // nullptr: nothing opens
+  };
+  const Case cases[] = {
+      {"https://example.org/a?b=1", true, "https://example.org/a?b=1"},
+      {"http://example.org/", true, "http://example.org/"},
+      {"mailto:sam@example.org", true, "mailto:sam@example.org"},
+      {"https://example.org/", false, nullptr},
+      {"javascript:alert(1)", true, nullptr},
+      {"data:text/html,<b>x</b>", true, nullptr},
+      {"file:///etc/passwd", true, nullptr},
+      {"lumaro://app/index.html", true, nullptr},
+      {"about:blank", true, nullptr},
+      {"", true, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto opens = outside_address(c.uri, c.clicked);
+    if (c.opens == nullptr) {
+      EXPECT_FALSE(opens.has_value()) << c.uri;
+    } else {
+      EXPECT_EQ(opens.value_or(""), c.opens) << c.uri;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumaro::shell

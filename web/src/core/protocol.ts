@@ -1020,6 +1020,24 @@ export type CheckInRows = {
   groups: { goalId: string; goalName: string; scorecardName: string; rows: CheckInRow[] }[];
 };
 
+export type PlansView = {
+  businessTerms: boolean;
+  scorecards: {
+    id: ScorecardId;
+    name: string;
+    businessName: string;
+    hue: string;
+    /** No active goal here, its own or through `alsoIn`. */
+    empty: boolean;
+    reading: HomeReading;
+    goals: { goalId: string; name: string; reading: HomeReading }[];
+    /** The text shown without active goals. */
+    none: string;
+    /** "2 of 6 goals active" */
+    count: string;
+  }[];
+};
+
 export type HomeCommands = {
   /** Home in one answer; Me Dos in `ticked` rank as if still open. */
   home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };
