@@ -1041,6 +1041,16 @@ export type PlansView = {
 export type HomeCommands = {
   /** Home in one answer; Me Dos in `ticked` rank as if still open. */
   home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };
+  /** Which measures the check-in dialog shows, asked once when it opens. */
+  checkInList: {
+    args: { measureId?: string | null; anyway?: boolean; today?: DateKey };
+    value: { mode: 'single' | 'all'; state: CheckInListState; measureIds: string[] };
+  };
+  /** How each measure reads for the chosen day; measures no longer in the plan are left out. */
+  checkInRows: { args: { measureIds: string[]; day?: DateKey; today?: DateKey }; value: CheckInRows };
+  /** The plans page on a phone: each scorecard with its first three ranked active goals. */
+  plans: { args: { today?: DateKey }; value: PlansView };
+};
 
 // ---------------------------------------------------------------- Links
 // A plan's link fields are outside text: only the addresses the core names
