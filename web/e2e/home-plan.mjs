@@ -91,8 +91,7 @@ export async function assertAccessible(page, where) {
   // Evaluated rather than added as a script tag, which the page's policy refuses.
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
   const found = await page.evaluate(async () => {
-    // Toasts are the frame's, scanned by its own tests.
-    const result = await window.axe.run({ exclude: [['.toast']] }, { resultTypes: ['violations'] });
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
     return result.violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')})`);

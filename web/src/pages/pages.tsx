@@ -3,7 +3,9 @@
 import type { JSX } from 'preact';
 import type { ScorecardId } from '../core/protocol';
 import type { Route, RouteName } from '../routes/route';
+import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 import { HomePage } from './home/HomePage';
+import { PlansPage } from './home/PlansPage';
 import { KinfoldPage } from './kinfold/KinfoldPage';
 import { UnbuiltPage } from './UnbuiltPage';
 
@@ -12,7 +14,14 @@ type PageProps = { route: Route; title: string };
 const built: Partial<Record<RouteName, (props: PageProps) => JSX.Element | null>> = {
   home: () => <HomePage />,
   kinfold: ({ title }) => <KinfoldPage title={title} />,
+  plans: ({ title }) => <Plans title={title} />,
 };
+
+/** The plans page: its phone form is built; the desk form is still to come. */
+function Plans({ title }: { title: string }) {
+  const phone = useMediaQuery(phoneQuery, false);
+  return phone ? <PlansPage /> : <UnbuiltPage title={title} />;
+}
 
 const scorecardIds: readonly string[] = ['healthy', 'people', 'money', 'better'] satisfies ScorecardId[];
 

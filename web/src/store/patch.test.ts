@@ -96,6 +96,8 @@ describe('list changes', () => {
     ['keeps records an order leaves out, after the others', { order: ['c'] }, false, ['c', 'a', 'b']],
     ['ignores ordered ids of no record', { order: ['x', 'b', 'a', 'c'] }, false, ['b', 'a', 'c']],
     ['removes and re-adds an id as new', { removed: ['a'], put: [rec('a', { v: 2 })] }, false, ['b', 'c', 'a']],
+    ['replaces a known record and adds a new one', { put: [rec('d'), rec('a', { v: 2 })] }, false, ['a', 'b', 'c', 'd']],
+    ['adds a record given twice once', { put: [rec('d'), rec('d', { v: 2 })] }, false, ['a', 'b', 'c', 'd']],
   ])('%s', (_, change, front, expected) => {
     expect(ids(patchList(list, change, front))).toEqual(expected);
   });

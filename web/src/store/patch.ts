@@ -35,6 +35,10 @@ function keyOf(item: unknown): unknown {
 }
 
 export function patchList(list: readonly unknown[], change: ListPatch, newAtFront: boolean): readonly unknown[] {
+  if (!change.order && !change.removed?.length && change.put?.length) {
+    const added = addedOnly(list, change.put, newAtFront);
+    if (added) return added;
+  }
   const removed = new Set<unknown>(change.removed ?? []);
   const put = new Map<unknown, unknown>();
   for (const record of change.put ?? []) put.set(keyOf(record), record);
@@ -55,6 +59,19 @@ export function patchList(list: readonly unknown[], change: ListPatch, newAtFron
   let result = newAtFront ? [...added, ...kept] : [...kept, ...added];
   if (change.order) result = inOrder(result, change.order);
   return sameItems(list, result) ? list : result;
+}
+
+/**
+ * The common case, a new record or two (a check-in into years of them): when
+ * none of them is in the list yet, the list is copied once instead of being
+ * rebuilt record by record. Null when the general way is needed.
+ */
+function addedOnly(list: readonly unknown[], put: readonly unknown[], newAtFront: boolean): unknown[] | null {
+  const keys = new Set(put.map(keyOf));
+  // A key given twice: the general way keeps the last record in the first place.
+  if (keys.size !== put.length) return null;
+  for (let i = 0; i < list.length; i += 1) if (keys.has(keyOf(list[i]))) return null;
+  return newAtFront ? [...put, ...list] : list.concat(put);
 }
 
 /**
