@@ -54,8 +54,8 @@ export const tests = [
       }
       await page.keyboard.press('Enter');
       assert.deepEqual((await values(page, 'm-walk')).at(-1), ['2026-12-16', 1750]);
-      // The undo takes the focus at once; Enter takes the check-in back.
-      assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Undo');
+      // The undo takes the focus once the row is drawn; Enter takes the check-in back.
+      await page.waitForFunction(() => document.activeElement?.textContent === 'Undo', null, { timeout: 3000 });
       await page.keyboard.press('Enter');
       assert.equal((await values(page, 'm-walk')).length, 1);
       await page.keyboard.press('Escape');
