@@ -7,19 +7,23 @@
 #include "plan/ids.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
+#include "store/plan_change.h"
 
 namespace lumaro {
 
 // A plan with the score index built from it once, so that views cost a
 // lookup rather than a rebuild. The index points into `plan`, so an OpenPlan
 // never moves: it lives behind a pointer. The store changes `plan` in place
-// and calls `reindex` whenever goals, measures or check-ins changed.
+// and calls `reindex` with what changed whenever goals, measures or check-ins did.
 struct OpenPlan {
   explicit OpenPlan(Plan opened);
   OpenPlan(const OpenPlan&) = delete;
   OpenPlan& operator=(const OpenPlan&) = delete;
 
   void reindex();
+  // After a store operation: redoes only the measures whose check-ins were
+  // put when nothing else that scores changed, else the whole index.
+  void reindex(const PlanChange& change);
 
   Plan plan;
   ScoreIndex index;

@@ -78,7 +78,7 @@ CommandResult run(CoreState& state, Time nowMs, const Operation& operation, bool
   PlanChange change;
   const std::string result = operation(plan, context, change);
   if (commit) stamp(plan, now, change);
-  if (change.touchesScores()) state.open->reindex();
+  if (change.touchesScores()) state.open->reindex(change);
   return answer(plan, change, result);
 }
 

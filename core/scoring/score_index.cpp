@@ -1,6 +1,7 @@
 #include "scoring/score_index.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace lumaro {
 namespace {
@@ -38,6 +39,24 @@ ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Mea
   index.daysByMeasure.reserve(byMeasure.size());
   for (auto& [measureId, list] : byMeasure) index.daysByMeasure.emplace(measureId, daysFrom(list));
   return index;
+}
+
+void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
+                       const std::vector<std::string>& measureIds) {
+  if (measureIds.empty()) return;
+  std::unordered_map<std::string_view, std::vector<const CheckIn*>> byMeasure;
+  for (const std::string& id : measureIds) byMeasure.try_emplace(id);
+  for (const CheckIn& checkIn : checkIns) {
+    const auto found = byMeasure.find(checkIn.measureId);
+    if (found != byMeasure.end()) found->second.push_back(&checkIn);
+  }
+  for (auto& [measureId, list] : byMeasure) {
+    if (list.empty()) {
+      index.daysByMeasure.erase(std::string(measureId));
+    } else {
+      index.daysByMeasure.insert_or_assign(std::string(measureId), daysFrom(list));
+    }
+  }
 }
 
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId) {

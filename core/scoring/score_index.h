@@ -19,6 +19,8 @@ struct MeasureDays {
   std::vector<std::size_t> valuesStart;  // per date, where its values begin; one more at the end
   std::vector<double> values;            // each day's values in plan order, the latest entered last
   std::optional<DateKey> firstDone;      // the earliest day holding a value of 1 or more
+
+  bool operator==(const MeasureDays&) const = default;
 };
 
 // Refers into the goals and measures it was built from (never copies them):
@@ -32,6 +34,13 @@ struct ScoreIndex {
 
 ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Measure>& measures,
                            const std::vector<CheckIn>& checkIns);
+
+// Brings the check-in days of the named measures up to date with
+// `checkIns`, leaving every other measure's days as they are: a check-in on
+// years of them redoes one measure, not all. Goals and measures must be the
+// ones the index was built from.
+void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
+                       const std::vector<std::string>& measureIds);
 
 // The check-in days of a measure; null when it has none.
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId);

@@ -22,9 +22,20 @@ void writeListChange(JsonWriter& out, std::string_view name, const std::vector<R
   if (!change.put.empty()) {
     std::unordered_map<std::string_view, const Record*> byId;
     for (const std::string& id : change.put) byId.emplace(id, nullptr);
-    for (const Record& record : list) {
+    // New records stand at the list's newest end: look there first and stop
+    // once every record is found, so a check-in into years of them costs
+    // little. (Ids are unique within a list; the store makes them so.)
+    std::size_t missing = byId.size();
+    const auto take = [&](const Record& record) {
       auto at = byId.find(record.id);
-      if (at != byId.end() && !at->second) at->second = &record;
+      if (at == byId.end() || at->second) return;
+      at->second = &record;
+      --missing;
+    };
+    if (putsNewFirst(name)) {
+      for (auto it = list.begin(); it != list.end() && missing > 0; ++it) take(*it);
+    } else {
+      for (auto it = list.rbegin(); it != list.rend() && missing > 0; ++it) take(*it);
     }
     out.key("put");
     out.startArray();
