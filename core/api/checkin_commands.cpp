@@ -12,6 +12,7 @@
 #include "plan/json_writer.h"
 #include "plan/names.h"
 #include "scoring/scoring.h"
+#include "store/list_edits.h"
 #include "wording/dates.h"
 #include "wording/due.h"
 #include "wording/measure_words.h"
@@ -35,17 +36,6 @@ void optionalMember(JsonWriter& out, std::string_view name, const std::optional<
   else out.null();
 }
 
-const Goal* findGoal(const Plan& plan, std::string_view id) {
-  for (const Goal& goal : plan.goals)
-    if (goal.id == id) return &goal;
-  return nullptr;
-}
-
-const Measure* findMeasure(const Plan& plan, std::string_view id) {
-  for (const Measure& measure : plan.measures)
-    if (measure.id == id) return &measure;
-  return nullptr;
-}
 
 // Goals by scorecard, then rank, then age.
 bool goalBefore(const Goal* a, const Goal* b) {
@@ -110,8 +100,8 @@ CommandResult checkInListCommand(CoreState& state, const rapidjson::Value& args,
   };
 
   if (measureId && measureId->IsString()) {
-    const Measure* measure = findMeasure(plan, textOf(*measureId));
-    if (!measure || !findGoal(plan, measure->goalId)) return finish("single", "gone", {});
+    const Measure* measure = findById(plan.measures, textOf(*measureId));
+    if (!measure || !findById(plan.goals, measure->goalId)) return finish("single", "gone", {});
     return finish("single", "ready", {measure->id});
   }
 
@@ -254,8 +244,8 @@ CommandResult checkInRowsCommand(CoreState& state, const rapidjson::Value& args,
   };
   std::vector<Group> groups;
   for (const rapidjson::Value& id : ids->GetArray()) {
-    const Measure* measure = findMeasure(plan, textOf(id));
-    const Goal* goal = measure ? findGoal(plan, measure->goalId) : nullptr;
+    const Measure* measure = findById(plan.measures, textOf(id));
+    const Goal* goal = measure ? findById(plan.goals, measure->goalId) : nullptr;
     if (!goal) continue;
     auto group = std::find_if(groups.begin(), groups.end(), [goal](const Group& g) { return g.goal == goal; });
     if (group == groups.end()) groups.push_back({goal, {measure}});

@@ -10,6 +10,7 @@
 #include "plan/json_writer.h"
 #include "plan/names.h"
 #include "scoring/scoring.h"
+#include "store/list_edits.h"
 #include "wording/dates.h"
 #include "wording/due.h"
 #include "wording/measure_words.h"
@@ -98,17 +99,6 @@ CommandResult vocabularyCommand(CoreState&, const rapidjson::Value&, Time) {
 
 // ------------------------------------------------------------ the open plan
 
-const Goal* findGoal(const Plan& plan, std::string_view id) {
-  for (const Goal& goal : plan.goals)
-    if (goal.id == id) return &goal;
-  return nullptr;
-}
-
-const Measure* findMeasure(const Plan& plan, std::string_view id) {
-  for (const Measure& measure : plan.measures)
-    if (measure.id == id) return &measure;
-  return nullptr;
-}
 
 Read<std::string> idArg(const rapidjson::Value& args, const char* name) {
   const rapidjson::Value* found = field(args, name);
@@ -213,7 +203,7 @@ CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, T
   if (!today.value) return CommandResult::error(today.problem);
   const Plan& plan = state.open->plan;
   const ScoreIndex& index = state.open->index;
-  const Goal* goal = findGoal(plan, *id.value);
+  const Goal* goal = findById(plan.goals, *id.value);
   if (!goal) return CommandResult::error("The plan has no goal with the id " + *id.value + ".");
   const DateKey& ref = *today.value;
 
@@ -252,10 +242,10 @@ CommandResult measureWordsCommand(CoreState& state, const rapidjson::Value& args
   Read<DateKey> today = todayArg(args, state, nowMs);
   if (!today.value) return CommandResult::error(today.problem);
   const Plan& plan = state.open->plan;
-  const Measure* measure = findMeasure(plan, *id.value);
+  const Measure* measure = findById(plan.measures, *id.value);
   if (!measure)
     return CommandResult::error("The plan has no measure with the id " + *id.value + ".");
-  const Goal* goal = findGoal(plan, measure->goalId);
+  const Goal* goal = findById(plan.goals, measure->goalId);
   if (!goal) return CommandResult::error("The measure " + measure->id + " belongs to no goal.");
   JsonWriter out;
   writeMeasureWords(out, state.open->index, *measure, *goal, *today.value);
@@ -276,7 +266,7 @@ CommandResult dueCheckInsCommand(CoreState& state, const rapidjson::Value& args,
   out.key("measures");
   out.startArray();
   for (const Measure& measure : plan.measures) {
-    const Goal* goal = findGoal(plan, measure.goalId);
+    const Goal* goal = findById(plan.goals, measure.goalId);
     if (goal && checkInDue(index, measure, *goal, ref))
       writeMeasureWords(out, index, measure, *goal, ref);
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/plan_change.h"
@@ -17,7 +18,7 @@ Record* findById(std::vector<Record>& list, const std::string& id) {
 }
 
 template <typename Record>
-const Record* findById(const std::vector<Record>& list, const std::string& id) {
+const Record* findById(const std::vector<Record>& list, std::string_view id) {
   for (const Record& record : list)
     if (record.id == id) return &record;
   return nullptr;
