@@ -9,7 +9,6 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$(dirname "$out")"
 HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config \
-WEBKIT_DISABLE_COMPOSITING_MODE=1 \
 xvfb-run -a -s "-screen 0 1280x860x24" bash -c '
   "$0" & app=$!
   sleep 6
