@@ -19,6 +19,7 @@ void expectFreshIndex(const CoreState& state, const std::string& after) {
   const ScoreIndex fresh = buildScoreIndex(open.plan.goals, open.plan.measures, open.plan.checkIns);
   EXPECT_EQ(open.index.daysByMeasure, fresh.daysByMeasure) << "after " << after;
   EXPECT_EQ(open.index.measuresByGoal, fresh.measuresByGoal) << "after " << after;
+  EXPECT_EQ(open.index.checkInDays, fresh.checkInDays) << "after " << after;
 }
 
 TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterEveryKindOfCheckInChange) {

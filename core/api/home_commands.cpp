@@ -94,33 +94,20 @@ std::string greeting(const Plan& plan, bool hasActiveGoal) {
 }
 
 // Days in a row with a check-in of any measure, ending today (or yesterday
-// while today has none). Read from the index's sorted days per measure
-// rather than from every check-in, so a long history costs the streak's
-// length, not the number of check-ins.
+// while today has none). Read from the index's sorted days of the whole
+// plan, so a long history costs the streak's length, not the number of
+// check-ins or measures.
 int dayStreak(const ScoreIndex& index, const DateKey& ref) {
-  struct Cursor {
-    const std::vector<DateKey>* dates;
-    std::size_t next;  // one past the latest day not yet passed
-  };
-  std::vector<Cursor> cursors;
-  cursors.reserve(index.daysByMeasure.size());
-  for (const auto& [id, days] : index.daysByMeasure) {
-    const auto after = std::upper_bound(days.dates.begin(), days.dates.end(), ref);
-    cursors.push_back({&days.dates, static_cast<std::size_t>(after - days.dates.begin())});
-  }
-  // Whether any measure has `day`, moving each cursor back past later days.
-  const auto anyOn = [&cursors](const DateKey& day) {
-    bool found = false;
-    for (Cursor& cursor : cursors) {
-      while (cursor.next > 0 && (*cursor.dates)[cursor.next - 1] > day) --cursor.next;
-      if (cursor.next > 0 && (*cursor.dates)[cursor.next - 1] == day) found = true;
-    }
-    return found;
-  };
-  DateKey day = anyOn(ref) ? ref : addDays(ref, -1);
+  const std::vector<DateKey>& days = index.checkInDays;
+  auto at = std::upper_bound(days.begin(), days.end(), ref);
+  if (at == days.begin()) return 0;
+  --at;  // the latest day up to today
+  DateKey day = *at == ref ? ref : addDays(ref, -1);
   int streak = 0;
-  while (anyOn(day)) {
+  while (*at == day) {
     ++streak;
+    if (at == days.begin()) break;
+    --at;
     day = addDays(day, -1);
   }
   return streak;

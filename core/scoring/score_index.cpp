@@ -1,6 +1,7 @@
 #include "scoring/score_index.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace lumaro {
@@ -26,6 +27,19 @@ MeasureDays daysFrom(std::vector<const CheckIn*>& checkIns) {
   return days;
 }
 
+// Adds `dates` (distinct, ascending) to `into` (the same), keeping it so.
+void mergeDays(std::vector<DateKey>& into, const std::vector<DateKey>& dates) {
+  std::vector<DateKey> merged;
+  merged.reserve(into.size() + dates.size());
+  std::set_union(into.begin(), into.end(), dates.begin(), dates.end(), std::back_inserter(merged));
+  into.swap(merged);
+}
+
+void collectCheckInDays(ScoreIndex& index) {
+  index.checkInDays.clear();
+  for (const auto& [id, days] : index.daysByMeasure) mergeDays(index.checkInDays, days.dates);
+}
+
 }  // namespace
 
 ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Measure>& measures,
@@ -38,6 +52,7 @@ ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Mea
   for (const CheckIn& checkIn : checkIns) byMeasure[checkIn.measureId].push_back(&checkIn);
   index.daysByMeasure.reserve(byMeasure.size());
   for (auto& [measureId, list] : byMeasure) index.daysByMeasure.emplace(measureId, daysFrom(list));
+  collectCheckInDays(index);
   return index;
 }
 
@@ -50,13 +65,26 @@ void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
     const auto found = byMeasure.find(checkIn.measureId);
     if (found != byMeasure.end()) found->second.push_back(&checkIn);
   }
+  // Days only added (a new check-in) merge into the plan's days; a day that
+  // may have gone means collecting them again.
+  bool onlyGrew = true;
   for (auto& [measureId, list] : byMeasure) {
+    const std::string id(measureId);
+    const MeasureDays* before = checkInDaysOf(index, id);
     if (list.empty()) {
-      index.daysByMeasure.erase(std::string(measureId));
-    } else {
-      index.daysByMeasure.insert_or_assign(std::string(measureId), daysFrom(list));
+      onlyGrew = onlyGrew && before == nullptr;
+      index.daysByMeasure.erase(id);
+      continue;
     }
+    MeasureDays after = daysFrom(list);
+    if (before) {
+      onlyGrew = onlyGrew && std::includes(after.dates.begin(), after.dates.end(),
+                                           before->dates.begin(), before->dates.end());
+    }
+    if (onlyGrew) mergeDays(index.checkInDays, after.dates);
+    index.daysByMeasure.insert_or_assign(id, std::move(after));
   }
+  if (!onlyGrew) collectCheckInDays(index);
 }
 
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId) {

@@ -30,6 +30,9 @@ struct ScoreIndex {
   std::unordered_map<std::string, MeasureDays> daysByMeasure;
   std::unordered_map<std::string, std::vector<const Measure*>> measuresByGoal;  // in plan order
   const std::vector<Goal>* goals = nullptr;
+  // Every day with a check-in of any measure, distinct and ascending: a day
+  // streak walks this instead of every measure's days.
+  std::vector<DateKey> checkInDays;
 };
 
 ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Measure>& measures,
