@@ -25,17 +25,6 @@ namespace {
 
 constexpr const char* kNoPlan = "No plan is open.";
 
-void member(JsonWriter& out, std::string_view name, std::string_view text) {
-  out.key(name);
-  out.string(text);
-}
-
-void optionalMember(JsonWriter& out, std::string_view name, const std::optional<std::string>& text) {
-  out.key(name);
-  if (text) out.string(*text);
-  else out.null();
-}
-
 
 // Goals by scorecard, then rank, then age.
 bool goalBefore(const Goal* a, const Goal* b) {

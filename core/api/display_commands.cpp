@@ -14,11 +14,6 @@
 namespace lumaro {
 namespace {
 
-void member(JsonWriter& out, std::string_view name, std::string_view text) {
-  out.key(name);
-  out.string(text);
-}
-
 void optionalText(JsonWriter& out, std::string_view name, const std::optional<std::string>& text) {
   out.key(name);
   if (text) out.string(*text);

@@ -23,17 +23,6 @@
 namespace lumaro {
 namespace {
 
-void member(JsonWriter& out, std::string_view name, std::string_view text) {
-  out.key(name);
-  out.string(text);
-}
-
-void optionalMember(JsonWriter& out, std::string_view name, const std::optional<std::string>& text) {
-  out.key(name);
-  if (text) out.string(*text);
-  else out.null();
-}
-
 std::string_view everyday(std::string_view key) {
   const VocabularyTerm* term = vocabularyTerm(key);
   return term ? term->everyday : key;

@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kNoPlan = "No plan is open.";
 
-void member(JsonWriter& out, std::string_view name, std::string_view text) {
-  out.key(name);
-  out.string(text);
-}
-
 template <typename Number>
 void optionalNumber(JsonWriter& out, std::string_view name, const std::optional<Number>& value) {
   out.key(name);

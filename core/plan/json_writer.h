@@ -3,6 +3,7 @@
 // one written by the page are the same bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,18 @@ class JsonWriter {
 // Appends text as a quoted JSON string: `"` and `\` escaped, control
 // characters as \b \f \n \r \t or \u00xx, everything else unchanged.
 void appendJsonString(std::string& out, std::string_view text);
+
+// A member holding text: "name":"text".
+inline void member(JsonWriter& out, std::string_view name, std::string_view text) {
+  out.key(name);
+  out.string(text);
+}
+
+// A member holding text, or null when there is none.
+inline void optionalMember(JsonWriter& out, std::string_view name, const std::optional<std::string>& text) {
+  out.key(name);
+  if (text) out.string(*text);
+  else out.null();
+}
 
 }  // namespace lumaro
