@@ -178,7 +178,9 @@ try {
 
   await check('the window shows the page at 1280 by 860', async () => {
     expectEqual(await page.run('return [window.innerWidth, window.innerHeight];'), [1280, 860], 'inner size');
-    expectEqual(await page.run('return document.title;'), 'Lumaro', 'title');
+    // "Lumaro" until the page names its screen, then "Home · Lumaro".
+    const title = await page.run('return document.title;');
+    expectEqual(title === 'Lumaro' || title === 'Home · Lumaro', true, `title "${title}"`);
     expectEqual(await page.run('return location.origin + location.pathname;'), 'lumaro://app/index.html', 'address');
   });
 
