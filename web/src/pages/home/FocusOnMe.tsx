@@ -2,6 +2,7 @@
 // proposals waiting for a decision.
 import { Sparkles } from 'lucide-preact';
 import { memo } from 'preact/compat';
+import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 import { ViewFace } from '../../displays';
 
@@ -26,7 +27,7 @@ export const FocusOnMe = memo(function FocusOnMe({ focus, onGoal, onProposals }:
                   <span class="home-small">{goal.reading.word}</span>
                   {goal.why && (
                     <span class="home-small">
-                      {focus.whyTerm}: {goal.why}
+                      <TermLabel term="why" />: {goal.why}
                     </span>
                   )}
                 </span>

@@ -1,5 +1,6 @@
 // The person behind the plan: photo or initial, name, points and mission.
 import { Logo } from '../../app/Logo';
+import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 
 type Props = { home: HomeView; onAddMission: () => void };
@@ -26,7 +27,9 @@ export function ProfileCard({ home, onAddMission }: Props) {
       </div>
       {profile.mission ? (
         <div class="home-profile__mission">
-          <h3 class="home-sub">{profile.missionTerm}</h3>
+          <h3 class="home-sub">
+            <TermLabel term="mission" />
+          </h3>
           <p class="home-clamp" title={profile.mission}>
             {profile.mission}
           </p>
