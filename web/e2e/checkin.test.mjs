@@ -58,6 +58,8 @@ export const tests = [
       await page.waitForFunction(() => document.activeElement?.textContent === 'Undo', null, { timeout: 3000 });
       await page.keyboard.press('Enter');
       assert.equal((await values(page, 'm-walk')).length, 1);
+      // The quick amounts came back in place of the undo, and the focus with them.
+      await page.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'Add 1,750 steps', null, { timeout: 3000 });
       await page.keyboard.press('Escape');
       await dialog.waitFor({ state: 'detached' });
       await page.waitForFunction(() => document.activeElement?.textContent === 'Check in on all 5', null, { timeout: 3000 });

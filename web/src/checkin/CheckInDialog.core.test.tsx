@@ -141,6 +141,21 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(buttonIn(rowOf('m-call'), 'I did it today')).toBeDefined();
   });
 
+  it.each<[string, string | RegExp, string]>([
+    ['m-call', 'I did it today', 'I did it today'],
+    ['m-walk', 'Add 1,750 steps', 'Add 1,750 steps'],
+    ['m-mood', /Good/, 'Rough'],
+  ])('after undoing its only save, %s gives the focus to the control that came back', async (measureId, take, focused) => {
+    await show();
+    await act(() => store.openCheckIn(measureId));
+    await press(rowOf(measureId), take);
+    expect(document.activeElement?.textContent).toBe('Undo');
+    await press(rowOf(measureId), 'Undo');
+    const active = document.activeElement as HTMLElement;
+    expect(rowOf(measureId).contains(active)).toBe(true);
+    expect(active.getAttribute('aria-label') ?? active.textContent?.trim()).toBe(focused);
+  });
+
   it('dates a check-in yesterday, and refuses days before a goal starts', async () => {
     await show();
     await act(() => store.openCheckIn('m-call'));
