@@ -99,4 +99,51 @@ export const tests = [
       assert.deepEqual(await values(page, 'm-pass'), [['2026-12-16', 1]]);
     },
   },
+  {
+    name: 'quick saves show one toast, clear of the dialog, and the next dialog opens without it',
+    async run({ context, url }) {
+      for (const size of [{ width: 1280, height: 860 }, { width: 390, height: 844 }]) {
+        const page = await openHome(context, url, size);
+        await page.getByRole('button', { name: 'Check in on all 5' }).click();
+        const dialog = page.getByRole('dialog', { name: 'Check in' });
+        const walk = dialog.locator('[data-measure=m-walk]');
+        await walk.getByRole('button', { name: 'Add 1,750 steps' }).click();
+        for (let i = 0; i < 4; i += 1) {
+          await walk.getByRole('button', { name: 'Add more' }).click();
+          await walk.getByRole('button', { name: 'Add 1,750 steps' }).click();
+        }
+        assert.equal((await values(page, 'm-walk')).length, 6);
+        const toasts = page.getByTestId('toasts').locator('.toast');
+        assert.equal(await toasts.count(), 1, `${size.width} px`);
+        const [toast, box] = [await toasts.boundingBox(), await dialog.boundingBox()];
+        assert.ok(toast.y + toast.height <= box.y, `${size.width} px: the toast ends at ${toast.y + toast.height}, the dialog starts at ${box.y}`);
+
+        await dialog.getByRole('button', { name: 'Close' }).last().click();
+        await page.getByRole('button', { name: 'Check in: Sodas' }).click();
+        await dialog.waitFor();
+        assert.equal(await toasts.count(), 0, `${size.width} px: a toast came into the next dialog`);
+        await page.close();
+      }
+    },
+  },
+  {
+    name: 'a toast moves off the control in use',
+    async run({ context, url }) {
+      const page = await openHome(context, url, { width: 390, height: 844 });
+      const button = page.getByRole('button', { name: 'Check in on all 5' });
+      // Bring the button up to where toasts show on a phone, just under the top bar.
+      await page.evaluate(() => {
+        const all = [...document.querySelectorAll('button')].find((b) => b.textContent === 'Check in on all 5');
+        window.scrollBy(0, all.getBoundingClientRect().top - 70);
+      });
+      await button.focus();
+      await page.evaluate(() => window.__LUMARO_STORE__.toast('Saved as a file', 'good'));
+      const toast = page.getByTestId('toasts').locator('.toast');
+      await toast.waitFor();
+      await page.waitForTimeout(250);
+      const [a, b] = [await toast.boundingBox(), await button.boundingBox()];
+      const apart = a.y + a.height <= b.y || b.y + b.height <= a.y;
+      assert.ok(apart, `the toast (${a.y}–${a.y + a.height}) stands over the button (${b.y}–${b.y + b.height})`);
+    },
+  },
 ];

@@ -187,6 +187,18 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(newest('m-mood')).toMatchObject({ value: 20 });
   });
 
+  it('takes its own confirmations away when it closes, and leaves the others', async () => {
+    await show();
+    store.toast('Saved as a file', 'good');
+    await act(() => store.openCheckIn('m-call'));
+    await press(rowOf('m-call'), 'I did it today');
+    await press(rowOf('m-call'), 'Add more');
+    await press(rowOf('m-call'), 'I did it today');
+    expect(store.getState().toasts.map((t) => t.text)).toEqual(['Saved as a file', 'Checked in', 'Checked in']);
+    await act(() => store.closeCheckIn());
+    expect(store.getState().toasts.map((t) => t.text)).toEqual(['Saved as a file']);
+  });
+
   it('says so when its measure was removed', async () => {
     await show();
     await act(() => store.openCheckIn('m-soda'));
