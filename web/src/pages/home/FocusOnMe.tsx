@@ -24,7 +24,7 @@ export const FocusOnMe = memo(function FocusOnMe({ focus, onGoal, onProposals }:
                 <ViewFace view={goal.reading.view} size={34} />
                 <span class="home-focus__text">
                   <span class="home-focus__name">{goal.name}</span>
-                  <span class="home-small">{goal.reading.word}</span>
+                  <span class="home-small home-face-word">{goal.reading.word}</span>
                   {goal.why && (
                     <span class="home-small">
                       <TermLabel term="why" />: {goal.why}

@@ -30,7 +30,7 @@ export const HowAmIDoing = memo(function HowAmIDoing({ plan, balance, onProposal
           </p>
           <p class="home-face-line">
             <ViewFace view={reading.view} size={26} />
-            <span data-testid="plan-word">{reading.word}</span>
+            <span class="home-face-word" data-testid="plan-word">{reading.word}</span>
           </p>
           <ChangeLine view={reading.view} />
           <p class="home-sentence">{reading.sentence}</p>

@@ -8,7 +8,11 @@ type Props = { home: HomeView; onAddMission: () => void };
 export function ProfileCard({ home, onAddMission }: Props) {
   const { profile } = home;
   return (
-    <section class="home-card home-profile" aria-label="My profile">
+    <section class="home-card home-profile" aria-labelledby="home-profile-title">
+      {/* Named by a heading, so the mission's heading below sits under one. */}
+      <h2 id="home-profile-title" class="visually-hidden">
+        My profile
+      </h2>
       <div class="home-profile__who">
         {profile.photo ? (
           <img class="home-avatar" src={profile.photo} alt="" width={56} height={56} />
