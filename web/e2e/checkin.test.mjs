@@ -22,7 +22,7 @@ export const tests = [
       await reading.fill('85.5');
       await reading.press('Enter');
       await dialog.getByRole('button', { name: 'More than once' }).click();
-      await dialog.getByRole('button', { name: 'More Calls I made' }).click();
+      await dialog.getByRole('button', { name: 'More calls today' }).click();
       await dialog.getByRole('button', { name: 'Check in 3' }).click();
       await dialog.getByText('4 of 5 checked in').waitFor();
       await dialog.getByRole('button', { name: 'Good' }).click();

@@ -89,7 +89,7 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(newest('m-weight')).toMatchObject({ value: 85.5 });
 
     await press(rowOf('m-call'), 'More than once');
-    await press(rowOf('m-call'), 'More Calls I made');
+    await press(rowOf('m-call'), 'More calls today');
     await press(rowOf('m-call'), 'Check in 3');
     expect(checkIns('m-call').map((c) => c.value)).toEqual([1, 3]);
 
@@ -154,6 +154,21 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     const active = document.activeElement as HTMLElement;
     expect(rowOf(measureId).contains(active)).toBe(true);
     expect(active.getAttribute('aria-label') ?? active.textContent?.trim()).toBe(focused);
+  });
+
+  it.each<[string, string, string]>([
+    ['m-soda', '', 'sodas today'],
+    ['m-call', 'More than once', 'calls today'],
+  ])('the stepper of %s says one name on its buttons and its box', async (measureId, open, name) => {
+    await show();
+    await act(() => store.openCheckIn(measureId));
+    if (open) await press(rowOf(measureId), open);
+    const row = rowOf(measureId);
+    const box = row.querySelector<HTMLInputElement>('.stepper input')!;
+    expect(box.getAttribute('aria-label')).toBe(name);
+    expect([...row.querySelectorAll('.stepper button')].map((b) => b.getAttribute('aria-label'))).toEqual([`Less ${name}`, `More ${name}`]);
+    // A box of its own kind: the browser adds no arrows beside the stepper's buttons.
+    expect(box.type).toBe('text');
   });
 
   it('dates a check-in yesterday, and refuses days before a goal starts', async () => {
