@@ -145,9 +145,27 @@ TEST(RaiseProposals, AddsOnlyKeysNotYetInThePlanAtTheFront) {
   twice.key = "key:new";
   Session s;
   const std::string none = R"({"type":"none"})";
-  raiseProposals(p, {again, proposal("new", {none}), proposal("other", {none}), twice}, s.change);
+  raiseProposals(p, {again, proposal("new", {none}), proposal("other", {none}), twice}, s.context, s.change);
   EXPECT_EQ(idsOf(p.proposals), (std::vector<std::string>{"new", "other", "old"}));
   EXPECT_EQ(s.change.proposals.put, (std::vector<std::string>{"new", "other"}));
+}
+
+TEST(RaiseProposals, AProposalAboutSomethingNewWhoseIdIsTakenGetsANewId) {
+  Plan p = planWith({proposal("old", {R"({"type":"none"})"})});
+  Proposal sameId = proposal("old", {R"({"type":"none"})"});
+  sameId.key = "key:else";
+  Proposal sameAgain = proposal("old", {R"({"type":"none"})"});
+  sameAgain.key = "key:third";
+  Session s;
+  raiseProposals(p, {sameId, sameAgain}, s.context, s.change);
+  ASSERT_EQ(p.proposals.size(), 3u);
+  EXPECT_EQ(p.proposals[2].id, "old");
+  EXPECT_EQ(p.proposals[0].key, "key:else");
+  EXPECT_EQ(p.proposals[0].id.rfind('p', 0), 0u);
+  EXPECT_NE(p.proposals[0].id, "old");
+  EXPECT_NE(p.proposals[1].id, "old");
+  EXPECT_NE(p.proposals[0].id, p.proposals[1].id);
+  EXPECT_EQ(s.change.proposals.put, (std::vector<std::string>{p.proposals[0].id, p.proposals[1].id}));
 }
 
 }  // namespace
