@@ -36,6 +36,7 @@ expect "migrate refuses an invalid plan" 1 '^$' 'unknown scorecard' -- migrate "
 expect "scores covers plan, scorecards, goals and measures" 0 '^\{"plan":\{"score":100,.*"scorecards":\{"healthy".*"goals":\{"g1".*"measures":\{"m1":\{.*"results":' '^$' -- scores "$data/plan.json" --today 2026-12-15
 expect "scores takes a number of weeks" 0 '"series":\[null,100\]' '^$' -- scores "$data/plan.json" --today 2026-12-15 --weeks 2
 expect "scores refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- scores "$data/plan.json" --today 15/12/2026
+expect "scores refuses a day the calendar does not have" 2 '^$' 'YYYY-MM-DD' -- scores "$data/plan.json" --today 2026-02-30
 expect "scores refuses zero weeks" 2 '^$' 'whole number' -- scores "$data/plan.json" --today 2026-12-15 --weeks 0
 expect "scores refuses an unknown option" 2 '^$' 'Unknown option' -- scores "$data/plan.json" --color
 

@@ -1,24 +1,27 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { CommandName, Plan } from '../core/protocol';
 import { browserStorage } from '../storage/local-store';
-import { fakeCore, sampleOverview } from './fake-core';
+import { fakeCore } from './fake-core';
 import fixturePlan from './fixture-plan.json';
 import { startPage } from './start';
 import { readStartOptions } from './start-options';
 
 const plan = fixturePlan as unknown as Plan;
-const order: CommandName[] = ['setToday', 'examplePlan', 'openPlan'];
+const order: CommandName[] = ['seedIds', 'setToday', 'examplePlan', 'openPlan'];
 const answers = {
+  seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
   checkPlan: { ok: true, value: null },
   examplePlan: { ok: true, value: { ...plan, isSample: true } },
   migratePlan: { ok: true, value: { plan, changed: false } },
   openPlan: { ok: true, value: { changed: false } },
-  overview: { ok: true, value: sampleOverview },
 } as const;
 const env = () => ({ win: window, storage: browserStorage() });
 
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
 
 describe('startPage', () => {
   it('fixes the day only when the host gives one', async () => {
@@ -39,7 +42,25 @@ describe('startPage', () => {
     expect(localStorage.length).toBe(0);
   });
 
+  it("seeds the core's ids afresh from the browser's random source on every start", async () => {
+    const seeds = [0xdeadbeef, 7];
+    const draw = vi.spyOn(window.crypto, 'getRandomValues').mockImplementation(((array: Uint32Array) => {
+      array[0] = seeds.shift()!;
+      return array;
+    }) as typeof window.crypto.getRandomValues);
+    const seeded = [];
+    for (let i = 0; i < 2; i += 1) {
+      const core = fakeCore(answers);
+      expect((await startPage(core, {}, env())).ok).toBe(true);
+      expect(core.calls[0]?.command).toBe('seedIds');
+      seeded.push(core.calls[0]?.args);
+    }
+    expect(draw).toHaveBeenCalledTimes(2);
+    expect(seeded).toEqual([{ seed: 0xdeadbeef }, { seed: 7 }]);
+  });
+
   it.each([
+    ['seedIds', 'Lumaro could not start its engine.'],
     ['setToday', 'Lumaro could not set the day.'],
     ['examplePlan', 'Lumaro could not read the example plan.'],
     ['openPlan', 'Lumaro could not open the plan.'],

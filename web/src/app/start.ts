@@ -35,6 +35,10 @@ export async function startPage(
 ): Promise<Result<Started>> {
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
+  // New ids take their random digits from the core's generator: seeded the
+  // same in every session, it would hand out the same digits again.
+  const seeded = core.call('seedIds', { seed: randomSeed(env.win) });
+  if (!seeded.ok) return fail('Lumaro could not start its engine', seeded.error);
 
   if (options.today) {
     const today = core.call('setToday', { today: options.today });
@@ -70,6 +74,11 @@ export async function startPage(
     doc: env.win.document,
   });
   return { ok: true, value: { store, saving, boot } };
+}
+
+/** A 32-bit seed from the browser's cryptographic random source. */
+function randomSeed(win: Window): number {
+  return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
 }
 
 function fail(what: string, why: string): Result<never> {
