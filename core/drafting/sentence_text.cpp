@@ -262,7 +262,8 @@ constexpr std::array<std::string_view, 9> kUnits = {"one", "two", "three", "four
 // "twenty-five" and "twenty five" as 25.
 std::string tensAndUnits(std::string_view text) {
   std::string out(text);
-  for (std::size_t t = 0; t < kTens.size(); ++t)
+  for (std::size_t t = 0; t < kTens.size(); ++t) {
+    if (out.find(kTens[t]) == npos) continue;
     for (std::size_t u = 0; u < kUnits.size(); ++u) {
       const std::string sum = std::to_string(20 + 10 * t + u + 1);
       for (char joint : {'-', ' '}) {
@@ -270,6 +271,7 @@ std::string tensAndUnits(std::string_view text) {
         if (out.find(pair) != npos) out = replacePhrase(out, pair, sum);
       }
     }
+  }
   return out;
 }
 
@@ -328,6 +330,7 @@ std::string scaled(std::string_view text, std::string_view word, double factor) 
 // "every weekday", "on work nights", "most days": five days a week.
 std::string workdays(std::string_view text) {
   std::string out(text);
+  if (out.find("week") == npos && out.find("work") == npos) return replacePhrase(out, "most days", "5 days a week");
   for (std::string_view lead : {"every ", "each ", "on ", "all "})
     for (std::string_view week : {"week", "work"})
       for (std::string_view joint : {"", " "})

@@ -156,6 +156,7 @@ bool objectAt(std::string_view text, std::size_t at) {
 
 // The end of a listed word (with an ending) at `at`, or npos.
 std::size_t wordMatchEnd(std::string_view text, std::size_t at, std::string_view word) {
+  if (word[0] != text[at] && !(word[0] == '#' && isDigit(text[at]))) return npos;
   std::size_t stem = npos;
   if (word == "#k") {
     std::size_t i = at;
