@@ -1,21 +1,30 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import type { CommandName, Plan } from '../core/protocol';
 import { browserStorage } from '../storage/local-store';
-import { fakeCore, sampleOverview } from './fake-core';
+import { planKey } from '../storage/keys';
+import { exampleStart, factsFor, fakeCore, sampleOverview } from './fake-core';
 import fixturePlan from './fixture-plan.json';
 import { startPage } from './start';
 import { readStartOptions } from './start-options';
 
 const plan = fixturePlan as unknown as Plan;
-const order: CommandName[] = ['setToday', 'examplePlan', 'openPlan'];
+const order: (CommandName | 'openStartPlan')[] = ['setToday', 'openStartPlan'];
 const answers = {
   setToday: { ok: true, value: null },
-  checkPlan: { ok: true, value: null },
-  examplePlan: { ok: true, value: { ...plan, isSample: true } },
-  migratePlan: { ok: true, value: { plan, changed: false } },
-  openPlan: { ok: true, value: { changed: false } },
+  openStartPlan: exampleStart(plan),
   overview: { ok: true, value: sampleOverview },
 } as const;
+const storedStart = (changed: Plan | null) => ({
+  ok: true as const,
+  value: {
+    stored: 'plan',
+    storedFacts: factsFor(plan),
+    changed: changed !== null,
+    ...(changed ? { storedPlan: changed } : {}),
+    put: 'stored',
+    facts: factsFor(changed ?? plan),
+  },
+});
 const env = () => ({ win: window, storage: browserStorage() });
 
 afterEach(() => localStorage.clear());
@@ -30,19 +39,41 @@ describe('startPage', () => {
     }
   });
 
-  it('shows the example plan on a first start and writes nothing', async () => {
+  it('shows the example plan the core opened on a first start, and writes nothing', async () => {
     const core = fakeCore(answers);
     const started = await startPage(core, { today: '2027-01-04' }, env());
     if (!started.ok) throw new Error(started.error);
     expect(started.value.store.getState().data.isSample).toBe(true);
-    expect(core.calls.find((c) => c.command === 'examplePlan')?.args).toEqual({ today: '2027-01-04' });
+    expect(core.calls.map((c) => [c.command, c.text])).toEqual([
+      ['setToday', undefined],
+      ['openStartPlan', null],
+    ]);
     expect(localStorage.length).toBe(0);
+  });
+
+  it('hands the stored text to the core in one call, and reads its own copy from that text', async () => {
+    const text = JSON.stringify(plan);
+    localStorage.setItem(planKey, text);
+    const core = fakeCore({ ...answers, openStartPlan: storedStart(null) });
+    const started = await startPage(core, {}, env());
+    if (!started.ok) throw new Error(started.error);
+    expect(core.calls.map((c) => c.command)).toEqual(['openStartPlan']);
+    expect(core.calls[0]?.text).toBe(text);
+    expect(started.value.store.getState().data).toEqual(plan);
+    expect(localStorage.getItem(planKey)).toBe(text);
+  });
+
+  it('takes a migrated stored plan from the answer', async () => {
+    localStorage.setItem(planKey, JSON.stringify(plan));
+    const migrated = { ...plan, updatedAt: plan.updatedAt + 1 };
+    const started = await startPage(fakeCore({ ...answers, openStartPlan: storedStart(migrated) }), {}, env());
+    if (!started.ok) throw new Error(started.error);
+    expect(started.value.store.getState().data).toEqual(migrated);
   });
 
   it.each([
     ['setToday', 'Lumaro could not set the day.'],
-    ['examplePlan', 'Lumaro could not read the example plan.'],
-    ['openPlan', 'Lumaro could not open the plan.'],
+    ['openStartPlan', 'Lumaro could not open the plan.'],
   ] as const)('stops with a sentence when %s fails', async (failing, what) => {
     const core = fakeCore({ ...answers, [failing]: { ok: false, error: 'The core says no.' } });
 
