@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace lumaro {
@@ -19,29 +19,17 @@ struct Digits {
   int n = 0;
 };
 
-// {fmt} gives the shortest digits that read back to the value (Dragonbox),
-// the digits JavaScript picks, but lays them out its own way ("1e+20",
-// "1e-07", "0.0001", "123.45"); read the digits and the exponent back out.
+// {fmt}'s Dragonbox gives the shortest digits that read back to the value,
+// the digits JavaScript picks (as significand × 10^exponent); they are laid
+// out here by JavaScript's rules. Its entry point is called directly: {fmt}'s
+// formatting functions would bring all of its float formatting (precisions,
+// locales) into the WebAssembly module, about 120 KB, for this one use.
 Digits shortestDigits(double value) {
-  char buffer[40];
-  const char* end = fmt::format_to(buffer, FMT_COMPILE("{}"), value);
+  const auto decimal = fmt::detail::dragonbox::to_decimal(value);
   Digits d;
-  int leadingZeros = 0;   // zeros before the first significant digit
-  int beforePoint = -1;   // digits (zeros included) before the point, if there is one
-  const char* p = buffer;
-  for (; p != end && *p != 'e'; ++p) {
-    if (*p == '.') beforePoint = d.count + leadingZeros;
-    else if (d.count == 0 && *p == '0') ++leadingZeros;
-    else d.text[d.count++] = *p;
-  }
-  int exponent = 0;
-  if (p != end) {
-    ++p;
-    if (p != end && *p == '+') ++p;
-    std::from_chars(p, end, exponent);
-  }
-  if (beforePoint < 0) beforePoint = d.count + leadingZeros;
-  d.n = beforePoint - leadingZeros + exponent;
+  const auto written = std::to_chars(d.text, d.text + sizeof d.text, decimal.significand);
+  d.count = static_cast<int>(written.ptr - d.text);
+  d.n = decimal.exponent + d.count;
   while (d.count > 1 && d.text[d.count - 1] == '0') --d.count;
   return d;
 }

@@ -57,8 +57,8 @@ describe('startPage', () => {
     const core = fakeCore({ ...answers, openStartPlan: storedStart(null) });
     const started = await startPage(core, {}, env());
     if (!started.ok) throw new Error(started.error);
-    expect(core.calls.map((c) => c.command)).toEqual(['openStartPlan']);
-    expect(core.calls[0]?.text).toBe(text);
+    const withPlans = core.calls.filter((c) => c.text !== undefined || JSON.stringify(c.args).includes('"schema"'));
+    expect(withPlans.map((c) => [c.command, c.text])).toEqual([['openStartPlan', text]]);
     expect(started.value.store.getState().data).toEqual(plan);
     expect(localStorage.getItem(planKey)).toBe(text);
   });

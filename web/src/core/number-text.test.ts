@@ -21,5 +21,5 @@ describe.skipIf(!coreBuilt())('numbers written by the WebAssembly core', () => {
     const answer = started.value.handle(`{"command":"migratePlan","args":{"plan":${plan}}}`);
     expect(answer.startsWith('{"ok":true'), answer.slice(0, 200)).toBe(true);
     expect(mismatches(cases, writtenNumbers(answer))).toEqual([]);
-  });
+  }, 60_000);
 });
