@@ -14,4 +14,10 @@ const Command* findCommand(std::string_view name) {
   return nullptr;
 }
 
+const TextCommand* findTextCommand(std::string_view name) {
+  for (const TextCommand& command : startCommands())
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
 }  // namespace lumaro

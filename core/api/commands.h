@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,19 @@ struct Command {
 };
 
 const Command* findCommand(std::string_view name);
+
+// A command that also takes one large text as it stands (the stored plan),
+// attached beside the request rather than escaped inside it, so that it is
+// neither copied into JSON by the page nor read twice here. Absent when the
+// page attaches none.
+using TextCommandFn = CommandResult (*)(CoreState&, const rapidjson::Value& args,
+                                        std::optional<std::string_view> text, Time nowMs);
+
+struct TextCommand {
+  std::string_view name;
+  TextCommandFn run;
+};
+
+const TextCommand* findTextCommand(std::string_view name);
 
 }  // namespace lumaro

@@ -6,6 +6,7 @@
 
 #include "api/command_args.h"
 #include "api/command_groups.h"
+#include "api/facts_args.h"
 #include "keeping/facts_json.h"
 #include "keeping/notices.h"
 #include "keeping/saving_steps.h"
@@ -18,32 +19,6 @@ namespace lumaro {
 namespace {
 
 using rapidjson::Value;
-
-bool flag(OperationArgs& args, const char* name) {
-  const Value* found = args.raw(name);
-  if (args.ok() && !(found && found->IsBool()))
-    args.fail("The argument " + std::string(name) + " must be true or false.");
-  return args.ok() && found->GetBool();
-}
-
-// Facts as `planFacts` gave them; only the fields the decisions use are read.
-PlanFacts factsFrom(OperationArgs& args, const char* name) {
-  OperationArgs in = args.inside(args.record(name));
-  PlanFacts facts;
-  facts.lineage = in.number("lineage");
-  facts.updatedAt = in.number("updatedAt");
-  facts.isSample = flag(in, "isSample");
-  facts.blank = flag(in, "blank");
-  facts.real = flag(in, "real");
-  if (!in.ok()) args.fail("The argument " + std::string(name) + " is not a plan's facts. " + in.problem());
-  return facts;
-}
-
-// Absent or null: there is no such plan.
-std::optional<PlanFacts> optionalFacts(OperationArgs& args, const char* name) {
-  if (!args.optionalRecord(name)) return std::nullopt;
-  return factsFrom(args, name);
-}
 
 std::vector<Time> numbers(OperationArgs& args, const char* name) {
   std::vector<Time> list;
@@ -77,15 +52,6 @@ CommandResult planFactsCommand(CoreState& state, const Value& args, Time) {
 }
 
 // ---------------------------------------------------------------- decisions
-
-std::string_view nameOf(StartPut put) {
-  switch (put) {
-    case StartPut::stored: return "stored";
-    case StartPut::example: return "example";
-    case StartPut::embedded: return "embedded";
-  }
-  return "example";
-}
 
 CommandResult startupPlanCommand(CoreState&, const Value& raw, Time) {
   OperationArgs args(raw);

@@ -5,7 +5,7 @@ import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../app/app-context';
 import type { CoreAccess } from '../app/start';
-import { callModule } from '../core/core';
+import { accessTo, callModule } from '../core/core';
 import { coreBuilt, startNodeCore } from '../core/node-core';
 import type { CheckIn } from '../core/protocol';
 import { HomePage } from '../pages/home/HomePage';
@@ -20,7 +20,7 @@ async function show(plan = testPlan()) {
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   const module = started.value;
-  const core: CoreAccess = { load: async () => ({ ok: true, value: null }), call: (c, a) => callModule(module, c, a) };
+  const core: CoreAccess = accessTo(module);
   core.call('setToday', { today: testToday });
   callModule(module, 'setClock' as never, { now: 1765900000000 } as never);
   const opened = core.call('openPlan', { plan });

@@ -463,6 +463,21 @@ export type CommandName = keyof Commands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
 export type ValueOf<C extends CommandName> = Commands[C]['value'];
 
+/**
+ * Commands that take one large text attached beside the request as it stands
+ * (the stored plan), so it is neither written into the request nor read
+ * twice by the core (`callWithText`).
+ */
+export type TextCommands = {
+  /**
+   * Start-up in one call: reads the stored text (none when null), decides with
+   * `startupPlan`'s rule which plan shows, and opens it, unless it is the
+   * embedded one, which the page opens itself.
+   */
+  openStartPlan: { args: { embedded: FactsArg | null; markerSeen: boolean }; value: StartPlan };
+};
+export type TextCommandName = keyof TextCommands;
+
 export type Request<C extends CommandName = CommandName> = { command: C; args: ArgsOf<C> };
 
 export type Result<T> = { ok: true; value: T } | { ok: false; error: string };
@@ -505,6 +520,22 @@ export type PlanFacts = {
 export type FactsArg = Pick<PlanFacts, 'lineage' | 'updatedAt' | 'isSample' | 'blank' | 'real'>;
 
 export type StartupPlan = { put: 'stored' | 'example' | 'embedded'; ask?: 'seed' };
+
+/** What start-up's one call read of the stored text, decided and opened. */
+export type StartPlan = StartupPlan & {
+  stored: 'none' | 'plan' | 'unreadable';
+  /** Why the stored text is no plan this version can open. */
+  problem?: string;
+  storedFacts?: PlanFacts;
+  /** Whether the migration changed the stored plan. */
+  changed?: boolean;
+  /** The stored plan as migrated, only when it changed (and is no sample); else the page reads its own text. */
+  storedPlan?: Plan;
+  /** The example plan, built and opened because it is the one shown. */
+  example?: Plan;
+  /** The facts of the plan now open; absent when the embedded plan is to be opened. */
+  facts?: PlanFacts;
+};
 
 export type ChangeStep = {
   /** `ask`: ask about the new plan, and write nothing for now. */

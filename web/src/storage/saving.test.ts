@@ -1,24 +1,24 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { readAnswer } from '../core/core';
+import { accessTo } from '../core/core';
 import { startNodeCore } from '../core/node-core';
 import type { Plan } from '../core/protocol';
 import { createBootState } from './boot-state';
 import { planKey, seedKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
-import type { CoreCall } from './plan-core';
+import type { CoreWithText } from './plan-core';
 import { createSaving, saveDelayMs } from './saving';
 import { createTestStore } from './test-store';
 import { savingPort } from './saving-port';
-import { installSaving, openFirstPlan } from './start-up';
+import { beginSaving, installSaving, readFirstPlan } from './start-up';
 import { blankPlan, realPlan, sample } from './test-plans';
 
 // The real core decides; these tests follow what the page does with its answers.
-let core: CoreCall;
+let core: CoreWithText;
 beforeAll(async () => {
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   const module = started.value;
-  core = { call: (command, args) => readAnswer(command, module.handle(JSON.stringify({ command, args }))) } as CoreCall;
+  core = accessTo(module);
 });
 
 /** Storage in memory that records writes and can be made to refuse them. */
@@ -49,12 +49,14 @@ function memoryStorage(initial: Record<string, string> = {}) {
 }
 
 function start(initial: Record<string, string> = {}, memory = memoryStorage(initial)) {
-  const store = createTestStore(core, sample());
+  const first = readFirstPlan({ core, storage: memory.storage, fresh: false, emptyPlan: () => blankPlan(Date.now()), doc: document });
+  if (!first.ok) throw new Error(first.error);
+  const store = createTestStore(core, first.value.plan);
   const boot = createBootState();
   const port = savingPort(core, store);
   const saving = createSaving({ core, store: port, storage: memory.storage, boot, saveFile: async () => 'saved' });
   const stop = installSaving(saving, port, window);
-  openFirstPlan({ core, storage: memory.storage, saving, example: sample(), fresh: false, emptyPlan: () => blankPlan(Date.now()), doc: document });
+  beginSaving(saving, first.value);
   stopping.push(stop);
   return { ...memory, store, boot, saving };
 }

@@ -9,7 +9,7 @@ import type { BootStateBox, ChoiceAnswer, ChoiceReason } from './boot-state';
 import { clearOwedKey, planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, readPlan, type CoreCall } from './plan-core';
-import { loadStoredPlan, type StoredPlan } from './stored-plan';
+import { loadStoredPlan, moveAside, type StoredPlan } from './stored-plan';
 import type { SavingStore, StoreState } from './store-port';
 
 export const saveDelayMs = 250;
@@ -102,6 +102,19 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     cancelTimer();
     // A plan the core would not open is no plan to write.
     if (write && facts && !facts.isSample) writePlan(put);
+  }
+
+  /** Start-up's plan, which the core has open already: the store takes it as it is. */
+  function adoptOpenPlan(plan: Plan, facts: PlanFacts): void {
+    quiet = true;
+    try {
+      store.adoptData(plan);
+    } finally {
+      quiet = false;
+    }
+    remember(current(), facts);
+    dirty = false;
+    cancelTimer();
   }
 
   function runWriteStep(): void {
@@ -199,11 +212,18 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
   function readStored(): StoredPlan {
     const read = loadStoredPlan(core, storage);
     if (read.found === 'plan') remember(read.plan, read.facts);
-    if (read.found === 'unreadable') {
-      if (!read.movedAside) setAsideInMemory = read.text;
-      boot.update({ setAside: true });
-    }
+    if (read.found === 'unreadable') noteSetAside(read.text, read.movedAside);
     return read;
+  }
+
+  function noteSetAside(text: string, movedAside: boolean): void {
+    if (!movedAside) setAsideInMemory = text;
+    boot.update({ setAside: true });
+  }
+
+  /** Stored text that is no plan: moved to the set-aside key, or kept here when it cannot be. */
+  function setAside(text: string): void {
+    noteSetAside(text, moveAside(storage, text));
   }
 
   function startOver(): void {
@@ -258,6 +278,8 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
 
   return {
     putPlan,
+    adoptOpenPlan,
+    setAside,
     writePlan,
     askChoice,
     startOver,

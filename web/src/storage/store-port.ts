@@ -11,6 +11,8 @@ export type SavingStore = {
    * facts of the plan now in the store, or none when the core would not open it.
    */
   putData(plan: Plan): PlanFacts | null;
+  /** Sets a plan the core has open already, without asking it again. */
+  adoptData(plan: Plan): void;
   startFresh(): void;
   navigate(name: string): void;
   toast(text: string, tone?: 'plain' | 'good'): void;
