@@ -146,4 +146,26 @@ export const tests = [
       assert.ok(apart, `the toast (${a.y}–${a.y + a.height}) stands over the button (${b.y}–${b.y + b.height})`);
     },
   },
+  {
+    name: 'the check-in dialog keeps its top where it opened when a save changes its height',
+    async run({ context, url }) {
+      for (const size of [{ width: 1280, height: 860 }, { width: 390, height: 844 }]) {
+        for (const [measureId, take] of [['m-soda', 'None today'], ['m-walk', 'Add 1,750 steps']]) {
+          const page = await openHome(context, url, size);
+          await page.evaluate((id) => window.__LUMARO_STORE__.openCheckIn(id), measureId);
+          const dialog = page.getByRole('dialog', { name: 'Check in' });
+          await dialog.waitFor();
+          await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
+          const row = dialog.locator(`[data-measure=${measureId}]`);
+          const [before, rowBefore] = [await dialog.boundingBox(), await row.boundingBox()];
+          await dialog.getByRole('button', { name: take }).click();
+          await dialog.getByRole('button', { name: /^Undo/ }).waitFor();
+          const [after, rowAfter] = [await dialog.boundingBox(), await row.boundingBox()];
+          assert.notEqual(Math.round(rowAfter.height), Math.round(rowBefore.height), `${measureId}: the save changed nothing to keep steady`);
+          assert.equal(Math.round(after.y), Math.round(before.y), `${measureId} at ${size.width} px`);
+          await page.close();
+        }
+      }
+    },
+  },
 ];
