@@ -69,17 +69,16 @@ int main(int argc, char** argv) {
   report("handle scores (every view as JSON)", medianMs(runs, [&] {
     sink += handle(state, "{\"command\":\"scores\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
   }));
-  report("handle overview", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
-  }));
+  const std::string home = "{\"command\":\"home\",\"args\":{\"today\":\"2026-12-15\"}}";
+  report("handle home", medianMs(runs, [&] { sink += handle(state, home, 0).size(); }));
   // One tap: the store adds the check-in and a point, rebuilds the index and
-  // answers with a patch; then Home's overview is asked again.
+  // answers with a patch; then Home is asked again.
   const std::string tap =
       "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
   report("handle checkIn (patch, index rebuilt)", medianMs(runs, [&] { sink += handle(state, tap, 0).size(); }));
-  report("handle checkIn then overview", medianMs(runs, [&] {
+  report("handle checkIn then home", medianMs(runs, [&] {
     sink += handle(state, tap, 0).size();
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+    sink += handle(state, home, 0).size();
   }));
   // After each change the page's saving asks the plan's facts and what the
   // change leads to; neither may cost the plan crossing back.

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { CommandName, Plan } from '../core/protocol';
 import { browserStorage } from '../storage/local-store';
 import { planKey } from '../storage/keys';
-import { exampleStart, factsFor, fakeCore, sampleOverview } from './fake-core';
+import { exampleStart, factsFor, fakeCore } from './fake-core';
 import fixturePlan from './fixture-plan.json';
 import { startPage } from './start';
 import { readStartOptions } from './start-options';
@@ -13,7 +13,6 @@ const answers = {
   seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
   openStartPlan: exampleStart(plan),
-  overview: { ok: true, value: sampleOverview },
 } as const;
 const storedStart = (changed: Plan | null) => ({
   ok: true as const,
