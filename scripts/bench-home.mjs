@@ -15,6 +15,9 @@
 //                 e.g. --route goals --press "Add a goal"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
+//   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
+//                 Chrome's DevTools); build the module with names to read it
+//                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
 //
 // Start-up: a fresh browser per run, the heavy plan stored under
 // "lumaro.plan.v1" before the page loads (today fixed at 2026-12-15, the
@@ -25,7 +28,7 @@
 // seconds are watched for long tasks (saving included, which writes 250 ms
 // after a change). Prints medians and the slowest run in milliseconds.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { parseArgs } from 'node:util';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -43,6 +46,7 @@ const { values: flags, positionals } = parseArgs({
     press: { type: 'string' },
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
+    profile: { type: 'string' },
   },
 });
 const runs = Number(positionals[0] ?? 9);
@@ -121,7 +125,7 @@ function watchPage({ day, person }) {
   });
 }
 
-async function openHeavy(context) {
+async function openHeavy(context, profileTo = null) {
   // The plan is stored from a file of the origin where the app does not start,
   // in the same page: a large value written from a page closed at once was
   // seen not to reach the next one.
@@ -130,10 +134,21 @@ async function openHeavy(context) {
   await page.evaluate((text) => localStorage.setItem('lumaro.plan.v1', text), planText);
   await page.setViewportSize({ width, height: width < 900 ? 844 : 860 });
   await page.addInitScript(watchPage, { day: today, person });
+  const cdp = profileTo ? await context.newCDPSession(page) : null;
+  if (cdp) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+    await cdp.send('Profiler.start');
+  }
   await page.goto(route === 'home' ? server.url : new URL(`#/${route}`, server.url).href);
   for (let tries = 0; !(await page.evaluate(() => performance.getEntriesByName('bench:drawn').length > 0)); tries += 1) {
     if (tries > 200) throw new Error(`The page never drew the heavy plan on ${route}: ${JSON.stringify(await page.locator('h1').allTextContents())}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  if (cdp) {
+    const { profile } = await cdp.send('Profiler.stop');
+    writeFileSync(profileTo, JSON.stringify(profile));
+    console.log(`  wrote a CPU profile of the start-up to ${profileTo}`);
   }
   return page;
 }
@@ -147,7 +162,7 @@ async function timeStartUps() {
   const counted = [];
   for (let i = 0; i < runs; i += 1) {
     browser = await launch();
-    const page = await openHeavy(await browser.newContext());
+    const page = await openHeavy(await browser.newContext(), i === 0 ? (flags.profile ?? null) : null);
     const at = await page.evaluate(() => performance.getEntriesByName('bench:drawn')[0].startTime);
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const tasks = await longTasks(page, 0, at + 1000);

@@ -6,6 +6,7 @@ import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueO
 import { saveFile } from '../platform/save-file';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
+import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
 import { beginSaving, installSaving, readFirstPlan } from '../storage/start-up';
@@ -71,7 +72,7 @@ export async function startPage(
 
   const boot = createBootState();
   const port = savingPort(core, store);
-  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile });
+  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win) });
   installSaving(saving, port, env.win);
   beginSaving(saving, first.value);
   return { ok: true, value: { store, saving, boot } };
@@ -80,6 +81,15 @@ export async function startPage(
 /** A 32-bit seed from the browser's cryptographic random source. */
 function randomSeed(win: Window): number {
   return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
+}
+
+/** Saving's slices run when the page is idle (the next task where the browser cannot say). */
+function whenIdle(win: Window): Later {
+  if (typeof win.requestIdleCallback !== 'function') return inNextTask;
+  return (run) => {
+    const id = win.requestIdleCallback(run, { timeout: 500 });
+    return () => win.cancelIdleCallback(id);
+  };
 }
 
 function fail(what: string, why: string): Result<never> {

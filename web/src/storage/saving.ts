@@ -9,7 +9,9 @@ import type { BootStateBox, ChoiceAnswer, ChoiceReason } from './boot-state';
 import { clearOwedKey, planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, readPlan, type CoreCall } from './plan-core';
+import { inNextTask, planTextInSlices, type Later } from './plan-writer';
 import { loadStoredPlan, moveAside, type StoredPlan } from './stored-plan';
+import { timed } from '../platform/timing';
 import type { SavingStore, StoreState } from './store-port';
 
 export const saveDelayMs = 250;
@@ -22,6 +24,8 @@ export type SavingDeps = {
   storage: KeyStorage;
   boot: BootStateBox;
   saveFile: SaveFile;
+  /** Where the timer's write makes its text, slice by slice (the next task unless the page says idle time). */
+  later?: Later;
 };
 
 export type NoticeFacts = ArgsOf<'keepingNotices'>;
@@ -31,9 +35,11 @@ export type Saving = ReturnType<typeof createSaving>;
 /** Shown only if the core could not word a plan's card. */
 const unknownCard: PlanCardFacts = { title: 'A plan', empty: false, counts: '', lastChanged: '' };
 
-export function createSaving({ core, store, storage, boot, saveFile }: SavingDeps) {
+export function createSaving({ core, store, storage, boot, saveFile, later = inNextTask }: SavingDeps) {
   let dirty = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
+  // The timer's write while its text is being made in slices: how to stop it.
+  let stopSlices: (() => void) | null = null;
   let kept: Plan | null = null;
   let accepted: number | null = null;
   const blankLineages = new Set<number>();
@@ -76,16 +82,26 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     boot.update({ hasSavedPlan: kept !== null });
   }
 
+  function stopSlicedWrite(): void {
+    stopSlices?.();
+    stopSlices = null;
+  }
+
   function cancelTimer(): void {
     if (timer !== null) clearTimeout(timer);
     timer = null;
+    stopSlicedWrite();
   }
 
-  function writePlan(plan: Plan): boolean {
-    const written = storage.write(planKey, JSON.stringify(plan));
+  function storeText(plan: Plan, text: string): boolean {
+    const written = timed('lumaro:save-store', () => storage.write(planKey, text));
     boot.update({ localOk: written.ok });
     if (written.ok) updateKept(plan);
     return written.ok;
+  }
+
+  function writePlan(plan: Plan): boolean {
+    return storeText(plan, timed('lumaro:save-text', () => JSON.stringify(plan)));
   }
 
   function putPlan(plan: Plan, write = true): void {
@@ -117,20 +133,46 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     cancelTimer();
   }
 
-  function runWriteStep(): void {
-    const plan = current();
+  /** The core's write step for the plan on screen; true when it is to be written. */
+  function decideWrite(plan: Plan): boolean {
     const facts = factsOf(plan);
-    if (!facts) return;
+    if (!facts) return false;
     const step = ask('writeStep', { dirty, plan: facts, keptLineage: keptLineage(), asking });
     if (step === 'clean') dirty = false;
-    if (step === 'write' && writePlan(plan)) dirty = false;
+    return step === 'write';
+  }
+
+  /** Writes now, whole: the page is going, or a step must be on storage before the next. */
+  function runWriteStep(): void {
+    stopSlicedWrite();
+    const plan = current();
+    if (decideWrite(plan) && writePlan(plan)) dirty = false;
+  }
+
+  /**
+   * The timer's write: the text is made in slices, each in its own task, so a
+   * plan of years never holds the page for the whole of it; storage takes it
+   * in one more. A change meanwhile stops it and schedules its own write.
+   */
+  function runSlicedWrite(): void {
+    stopSlicedWrite();
+    const plan = current();
+    if (!decideWrite(plan)) return;
+    stopSlices = planTextInSlices(
+      plan,
+      (text) => {
+        stopSlices = null;
+        if (current() === plan && storeText(plan, text)) dirty = false;
+      },
+      later,
+    );
   }
 
   function scheduleWrite(): void {
     cancelTimer();
     timer = setTimeout(() => {
       timer = null;
-      runWriteStep();
+      runSlicedWrite();
     }, saveDelayMs);
   }
 
