@@ -104,12 +104,14 @@ struct Builder {
     out.rhythm = goal.rhythm;
   }
 
+  // Labels made from the sentence's own words keep to a name's limits, so
+  // they fit the measure form's label field.
   std::string labelFor(const Measure& m, std::string_view thing = {}) const {
-    return madeLabel(m, reading.name, reading.normalised, thing);
+    return fittedName(madeLabel(m, reading.name, reading.normalised, thing));
   }
 
   std::string feelingLabelFor() const {
-    if (auto phrase = pleasedWithPhrase(reading.normalised)) return "How I feel about " + *phrase;
+    if (auto phrase = pleasedWithPhrase(reading.normalised)) return fittedName("How I feel about " + *phrase);
     return feelingLabel(reading.normalised);
   }
 

@@ -223,6 +223,11 @@ std::string softened(std::string_view text) {
   return out;
 }
 
+void fitWords(std::vector<std::string>& words) {
+  for (std::string& w : words) w = cutToLength(w, kNameWordLength);
+  while (words.size() > 2 && utf16Length(joined(words)) > kNameLength) words.pop_back();
+}
+
 std::string cutTo(std::string_view text, std::size_t at) { return trimmedText(text.substr(0, at)); }
 
 }  // namespace
@@ -317,8 +322,7 @@ std::string goalName(std::string_view cleaned) {
     words.resize(keep);
   }
   trimFiller(words);
-  for (std::string& w : words) w = cutToLength(w, kNameWordLength);
-  while (words.size() > 2 && utf16Length(joined(words)) > kNameLength) words.pop_back();
+  fitWords(words);
   if (words.empty()) return std::string(kNewGoalName);
   if (words.size() == 1) {
     std::vector<std::string> all = wordsOf(text);
@@ -328,6 +332,12 @@ std::string goalName(std::string_view cleaned) {
     return "Work on " + softened(words[0]);
   }
   return capitalised(joined(words));
+}
+
+std::string fittedName(std::string_view text) {
+  std::vector<std::string> words = wordsOf(text);
+  fitWords(words);
+  return joined(words);
 }
 
 std::string goalWant(std::string_view cleaned) {

@@ -34,6 +34,10 @@ std::optional<std::string> pleasedWithPhrase(std::string_view normalised);
 // six of them; "Work on yoga" for a single word; "My new goal" for none.
 std::string goalName(std::string_view cleaned);
 
+// The text within a name's limits: each word cut to 24 characters, and words
+// dropped from the end while it is longer than 60 and has more than two.
+std::string fittedName(std::string_view text);
+
 // "I want to walk more.", "I want more sleep.", "I need a break."
 std::string goalWant(std::string_view cleaned);
 

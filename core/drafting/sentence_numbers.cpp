@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drafting/word_scan.h"
+#include "plan/js_text.h"
 
 namespace lumaro {
 namespace {
@@ -200,7 +201,11 @@ void readUnit(std::string_view after, SentenceNumber& number) {
   std::string_view pick = periodStop                                         ? collected.back()
                           : collected.size() >= 2 && adjectiveLike(collected[0]) ? collected[1]
                                                                                  : collected[0];
-  number.unit = unitWord(pick);
+  // A unit is a short word; a longer run of letters is no unit the measure
+  // form could hold.
+  std::string unit = unitWord(pick);
+  if (utf16Length(unit) > kUnitLength) return;
+  number.unit = std::move(unit);
   number.unitKind = unitKindOf(number.unit);
 }
 

@@ -10,6 +10,9 @@
 
 namespace lumaro {
 
+// The longest unit a measure holds.
+inline constexpr std::size_t kUnitLength = 20;
+
 enum class UnitKind { none, amount, count, span, other };
 enum class PeriodWord { day, week, month };
 

@@ -87,7 +87,7 @@ GoalDraft readGoalSentence(std::string_view sentence, std::optional<ScorecardId>
   const std::optional<LibraryFit> library = chooseLibraryGoal(reading, fits);
   const bool feelingGuess = reading.guess && reading.guess->measure.kind == MeasureKind::howItFeels;
   const std::optional<std::string> pleased = feelingGuess ? pleasedWithPhrase(reading.normalised) : std::nullopt;
-  reading.name = pleased ? "Feel good about " + *pleased : goalName(cleaned);
+  reading.name = pleased ? fittedName("Feel good about " + *pleased) : goalName(cleaned);
 
   DraftMeasures measures = draftMeasures(reading, library);
   GoalDraft draft;

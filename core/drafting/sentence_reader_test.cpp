@@ -7,6 +7,7 @@
 #include "content/goal_library.h"
 #include "content/scorecards.h"
 #include "drafting/goal_words.h"
+#include "drafting/sentence_numbers.h"
 #include "plan/js_text.h"
 #include "scoring/measure_score.h"
 
@@ -34,6 +35,8 @@ void expectComplete(const GoalDraft& draft, std::string_view sentence) {
   for (const Measure& m : draft.measures) {
     EXPECT_TRUE(targetComplete(m)) << sentence << ": " << m.label;
     EXPECT_FALSE(m.label.empty()) << sentence;
+    EXPECT_LE(utf16Length(m.label), kNameLength) << sentence << ": " << m.label;
+    EXPECT_LE(utf16Length(m.unit), kUnitLength) << sentence << ": " << m.unit;
   }
   ASSERT_TRUE(draft.firstAction) << sentence;
   EXPECT_FALSE(draft.firstAction->empty()) << sentence;
@@ -197,6 +200,10 @@ TEST(SentenceReader, NeverFails) {
       "0 days a week",
       "-3 days",
       "by feb 31 9999",
+      // found by fuzzing: a feeling phrase of four long words once made a name past 60 characters
+      "Be 80% happy with my sleepnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn nnnnnnnnnnnnnnnnnnnnnnnnnnnnnn by december",
+      "walk 5 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa a day",
+      "limit my verylongwordnumberone verylongwordnumbertwo verylongwordnumberthree to 5 a day",
       longSentence,
   };
   for (const std::string& input : inputs) {

@@ -16,6 +16,7 @@
 #include "content/topics.h"
 #include "drafting/drafting_json.h"
 #include "drafting/goal_words.h"
+#include "drafting/sentence_numbers.h"
 #include "drafting/sentence_reader.h"
 #include "drafting/topic_rules.h"
 #include "fuzz_check.h"
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Measure& m : draft.measures) {
     fuzz::expect(targetComplete(m), "every target must be complete", m.label);
     fuzz::expect(!trimText(m.label).empty(), "every way to know must have a label");
+    fuzz::expect(utf16Length(m.label) <= kNameLength, "a label must fit the measure form", m.label);
+    fuzz::expect(utf16Length(m.unit) <= kUnitLength, "a unit must fit the measure form", m.unit);
     checkText(m.label, "a label must be UTF-8");
     checkText(m.unit, "a unit must be UTF-8");
   }
