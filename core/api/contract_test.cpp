@@ -2,9 +2,13 @@
 // files through the WebAssembly module, so both sides answer alike.
 //
 // Each file is a list of steps {"request": ..., "response": ...}, run in order
-// on a fresh store.
+// on a fresh store. With LUMARO_CONTRACT_REWRITE set, the files are written
+// back with the answers given (scripts/contract-rewrite.sh): for a change
+// meant to change answers, read the difference before keeping it.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -45,16 +49,27 @@ TEST_P(Contract, AnswersAsTheFixtureSays) {
   steps.Parse<rapidjson::kParseFullPrecisionFlag>(readFile(GetParam()).c_str());
   ASSERT_TRUE(steps.IsArray()) << GetParam() << " is not a list of steps";
 
+  const bool rewrite = std::getenv("LUMARO_CONTRACT_REWRITE") != nullptr;
   CoreState state;
   for (rapidjson::SizeType i = 0; i < steps.Size(); ++i) {
-    const rapidjson::Value& step = steps[i];
+    rapidjson::Value& step = steps[i];
     std::string answer = handle(state, canonicalJson(step["request"]), 0);
     rapidjson::Document got;
     got.Parse<rapidjson::kParseFullPrecisionFlag>(answer.c_str());
     ASSERT_FALSE(got.HasParseError()) << answer;
+    if (rewrite) {
+      step["response"].CopyFrom(got, steps.GetAllocator());
+      continue;
+    }
     EXPECT_TRUE(got == step["response"]) << "step " << i + 1 << " of " << GetParam().filename()
                                          << "\n  got:      " << answer
                                          << "\n  expected: " << canonicalJson(step["response"]);
+  }
+  if (rewrite) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    steps.Accept(writer);
+    std::ofstream(GetParam(), std::ios::binary) << text.GetString();
   }
 }
 

@@ -1,7 +1,7 @@
 #include "api/command_args.h"
 #include "api/command_groups.h"
 #include "api/score_report.h"
-#include "api/view_json.h"
+#include "scoring/view_json.h"
 #include "content/scorecards.h"
 #include "plan/json_writer.h"
 #include "plan/names.h"

@@ -16,7 +16,8 @@
 #include "wording/measure_words.h"
 #include "wording/numbers.h"
 #include "wording/pace.h"
-#include "wording/score_words.h"
+#include "views/latest_check_in.h"
+#include "views/reading_json.h"
 
 namespace lumaro {
 namespace {
@@ -102,18 +103,6 @@ Read<std::string> idArg(const rapidjson::Value& args, const char* name) {
   return Read<std::string>(std::string(textOf(*found)));
 }
 
-// A score with its face and words.
-void writeReading(JsonWriter& out, const ScoreView& view) {
-  out.startObject();
-  member(out, "face", faceName(faceFor(view.score)));
-  member(out, "word", faceWord(view));
-  member(out, "scoreText", scoreText(view.score));
-  member(out, "sentence", viewSentence(view));
-  out.key("provisional");
-  out.boolean(view.provisional);
-  out.endObject();
-}
-
 void writeDate(JsonWriter& out, const DateKey& key, const DateKey& ref) {
   out.startObject();
   member(out, "key", key);
@@ -123,23 +112,6 @@ void writeDate(JsonWriter& out, const DateKey& key, const DateKey& ref) {
   member(out, "relative", relativeDay(key, ref));
   member(out, "week", weekLabel(weekOf(key)));
   out.endObject();
-}
-
-// The last value entered on the latest check-in day on or before `ref`.
-struct Latest {
-  DateKey date;
-  double value = 0;
-};
-std::optional<Latest> latestCheckIn(const ScoreIndex& index, const Measure& measure,
-                                    const DateKey& ref) {
-  const MeasureDays* days = checkInDaysOf(index, measure.id);
-  if (!days) return std::nullopt;
-  const auto after = std::upper_bound(days->dates.begin(), days->dates.end(), ref);
-  if (after == days->dates.begin()) return std::nullopt;
-  const std::size_t day = static_cast<std::size_t>(after - days->dates.begin()) - 1;
-  const std::span<const double> values = valuesOfDay(*days, day);
-  if (values.empty()) return std::nullopt;
-  return Latest{days->dates[day], values.back()};
 }
 
 void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& measure,
@@ -152,7 +124,7 @@ void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& 
   member(out, "target", measurePhrase(measure, goal.endDate));
   out.key("due");
   out.boolean(checkInDue(index, measure, goal, ref));
-  const std::optional<Latest> latest = latestCheckIn(index, measure, ref);
+  const std::optional<LatestCheckIn> latest = latestCheckIn(index, measure.id, ref);
   out.key("latest");
   if (latest) {
     out.startObject();
@@ -168,7 +140,7 @@ void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& 
          readingText(measure, latest ? std::optional<double>(latest->value) : std::nullopt));
   member(out, "weekStatus", weekStatusText(measure, view.soFarResult));
   out.key("reading");
-  writeReading(out, view);
+  writeReading(out, readingOf(view));
   out.endObject();
 }
 
@@ -220,7 +192,7 @@ CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, T
   writeDate(out, goal->endDate, ref);
   member(out, "rhythm", rhythmLabel(goal->rhythm));
   out.key("reading");
-  writeReading(out, goalView(index, *goal, ref));
+  writeReading(out, readingOf(goalView(index, *goal, ref)));
   out.key("measures");
   out.startArray();
   for (const Measure* measure : measuresOf(index, goal->id))

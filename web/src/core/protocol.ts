@@ -371,8 +371,9 @@ export type DateWords = {
   week: string;
 };
 
-/** A score's face and words. */
-export type ScoreWords = {
+/** A score as every page shows it: the view with its face and words, one form for all. */
+export type Reading = {
+  view: ScoreView;
   face: FaceName;
   /** The face word, "So far this week" or "No check-in yet". */
   word: string;
@@ -395,7 +396,7 @@ export type MeasureWords = {
   latestText: string;
   /** This week so far: "3 of 4 days this week". */
   weekStatus: string;
-  reading: ScoreWords;
+  reading: Reading;
 };
 
 export type GoalWords = {
@@ -410,7 +411,7 @@ export type GoalWords = {
   endDate: DateWords;
   /** The rhythm's label: "2 times per week". */
   rhythm: string;
-  reading: ScoreWords;
+  reading: Reading;
   measures: MeasureWords[];
 };
 
@@ -908,9 +909,6 @@ export type DisplayCommands = {
 
 // ---------------------------------------------------------------- Home and check-in
 
-/** A score with its face and words, as Home and the check-in dialog draw it. */
-export type HomeReading = ScoreWords & { view: ScoreView };
-
 export type HomeScorecard = {
   id: ScorecardId;
   name: string;
@@ -923,7 +921,7 @@ export type HomeScorecard = {
   setUp: string;
   /** "Healthy Me, last 12 weeks" */
   sparkLabel: string;
-  reading: HomeReading;
+  reading: Reading;
 };
 
 export type HomeToDo = {
@@ -943,7 +941,7 @@ export type HomeView = {
   date: string;
   greeting: string;
   hasActiveGoal: boolean;
-  plan: { title: string; subtitle: string; reading: HomeReading };
+  plan: { title: string; subtitle: string; reading: Reading };
   balance: {
     title: string;
     items: { id: ScorecardId; name: string; hue: string; score: number | null }[];
@@ -968,7 +966,7 @@ export type HomeView = {
   focus: {
     empty: string;
     whyTerm: string;
-    goals: { goalId: string; name: string; why: string; reading: HomeReading }[];
+    goals: { goalId: string; name: string; why: string; reading: Reading }[];
     /** "2 proposals" while some wait; null otherwise. */
     proposals: string | null;
   };
@@ -1029,8 +1027,8 @@ export type PlansView = {
     hue: string;
     /** No active goal here, its own or through `alsoIn`. */
     empty: boolean;
-    reading: HomeReading;
-    goals: { goalId: string; name: string; reading: HomeReading }[];
+    reading: Reading;
+    goals: { goalId: string; name: string; reading: Reading }[];
     /** The text shown without active goals. */
     none: string;
     /** "2 of 6 goals active" */

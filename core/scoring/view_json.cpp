@@ -1,4 +1,4 @@
-#include "api/view_json.h"
+#include "scoring/view_json.h"
 
 namespace lumaro {
 namespace {
