@@ -41,7 +41,8 @@ std::string handle(CoreState& state, std::string_view request, Time nowMs) {
   const std::string_view name(command->GetString(), command->GetStringLength());
   const Command* found = findCommand(name);
   if (!found) return errorAnswer("There is no command named " + std::string(name) + ".");
-  CommandResult result = found->run(state, argValue, nowMs);
+  Args read(argValue);
+  CommandResult result = found->run(state, read, nowMs);
   if (!result.ok) return errorAnswer(result.text);
   return "{\"ok\":true,\"value\":" + result.text + "}";
 }

@@ -4,7 +4,6 @@
 // core gave them, so no plan crosses the boundary for a decision.
 #include <algorithm>
 
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "keeping/facts_json.h"
 #include "keeping/notices.h"
@@ -12,68 +11,39 @@
 #include "keeping/start_up.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
-#include "store/operation_args.h"
 
 namespace lumaro {
 namespace {
 
 using rapidjson::Value;
 
-bool flag(OperationArgs& args, const char* name) {
-  const Value* found = args.raw(name);
-  if (args.ok() && !(found && found->IsBool()))
-    args.fail("The argument " + std::string(name) + " must be true or false.");
-  return args.ok() && found->GetBool();
-}
-
 // Facts as `planFacts` gave them; only the fields the decisions use are read.
-PlanFacts factsFrom(OperationArgs& args, const char* name) {
-  OperationArgs in = args.inside(args.record(name));
+PlanFacts factsFrom(Args& args, const char* name) {
+  Args in = args.inside(args.record(name));
   PlanFacts facts;
   facts.lineage = in.number("lineage");
   facts.updatedAt = in.number("updatedAt");
-  facts.isSample = flag(in, "isSample");
-  facts.blank = flag(in, "blank");
-  facts.real = flag(in, "real");
+  facts.isSample = in.flag("isSample");
+  facts.blank = in.flag("blank");
+  facts.real = in.flag("real");
   if (!in.ok()) args.fail("The argument " + std::string(name) + " is not a plan's facts. " + in.problem());
   return facts;
 }
 
 // Absent or null: there is no such plan.
-std::optional<PlanFacts> optionalFacts(OperationArgs& args, const char* name) {
+std::optional<PlanFacts> optionalFacts(Args& args, const char* name) {
   if (!args.optionalRecord(name)) return std::nullopt;
   return factsFrom(args, name);
 }
 
-std::vector<Time> numbers(OperationArgs& args, const char* name) {
-  std::vector<Time> list;
-  const Value* found = args.list(name);
-  if (!args.ok()) return list;
-  for (const Value& item : found->GetArray()) {
-    if (!item.IsNumber()) {
-      args.fail("The argument " + std::string(name) + " must be a list of numbers.");
-      return {};
-    }
-    list.push_back(item.GetDouble());
-  }
-  return list;
-}
-
-CommandResult problem(const OperationArgs& args) { return CommandResult::error(args.problem()); }
-
 // ---------------------------------------------------------------- facts
 
-CommandResult planFactsCommand(CoreState& state, const Value& args, Time) {
-  JsonWriter out;
-  if (hasArg(args, "plan")) {
-    Read<PlanArg> read = planArg(args);
-    if (!read.value) return CommandResult::error(read.problem);
-    writeFacts(out, read.value->plan);
-  } else {
-    if (!state.open) return CommandResult::error("No plan is open.");
-    writeFacts(out, state.open->plan);
-  }
-  return CommandResult::value(out.take());
+// Of `plan`, or of the open plan when none is sent.
+CommandResult planFactsCommand(CoreState& state, Args& args, Time) {
+  const std::optional<PlanArg> sent = args.raw("plan") ? args.plan("plan") : std::nullopt;
+  if (!args.ok()) return CommandResult::error(args);
+  if (!sent && !state.open) return CommandResult::error(std::string(kNoPlanOpen));
+  return written([&](JsonWriter& out) { writeFacts(out, sent ? sent->plan : state.open->plan); });
 }
 
 // ---------------------------------------------------------------- decisions
@@ -87,12 +57,11 @@ std::string_view nameOf(StartPut put) {
   return "example";
 }
 
-CommandResult startupPlanCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult startupPlanCommand(CoreState&, Args& args, Time) {
   const std::optional<PlanFacts> stored = optionalFacts(args, "stored");
   const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
-  const bool markerSeen = flag(args, "markerSeen");
-  if (!args.ok()) return problem(args);
+  const bool markerSeen = args.flag("markerSeen");
+  if (!args.ok()) return CommandResult::error(args);
   const StartupChoice choice = startupPlan(stored ? &*stored : nullptr, embedded ? &*embedded : nullptr, markerSeen);
   JsonWriter out;
   out.startObject();
@@ -106,11 +75,10 @@ CommandResult startupPlanCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult keptAfterCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult keptAfterCommand(CoreState&, Args& args, Time) {
   const std::optional<PlanFacts> kept = optionalFacts(args, "kept");
   const PlanFacts plan = factsFrom(args, "plan");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   switch (keptAfter(kept ? &*kept : nullptr, plan)) {
     case KeptAfter::plan: out.string("plan"); break;
@@ -129,16 +97,15 @@ std::string_view nameOf(ChangeThen then) {
   return "stop";
 }
 
-CommandResult changeStepCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult changeStepCommand(CoreState&, Args& args, Time) {
   ChangeFacts facts;
   facts.plan = factsFrom(args, "plan");
   facts.keptLineage = args.optionalNumber("keptLineage");
   facts.accepted = args.optionalNumber("accepted");
-  facts.blankLineages = numbers(args, "blankLineages");
-  facts.startingOver = flag(args, "startingOver");
-  facts.asking = flag(args, "asking");
-  if (!args.ok()) return problem(args);
+  facts.blankLineages = args.numbers("blankLineages");
+  facts.startingOver = args.flag("startingOver");
+  facts.asking = args.flag("asking");
+  if (!args.ok()) return CommandResult::error(args);
   const ChangeStep step = changeStep(facts);
   JsonWriter out;
   out.startObject();
@@ -154,14 +121,13 @@ CommandResult changeStepCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult writeStepCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult writeStepCommand(CoreState&, Args& args, Time) {
   WriteFacts facts;
-  facts.dirty = flag(args, "dirty");
+  facts.dirty = args.flag("dirty");
   facts.plan = factsFrom(args, "plan");
   facts.keptLineage = args.optionalNumber("keptLineage");
-  facts.asking = flag(args, "asking");
-  if (!args.ok()) return problem(args);
+  facts.asking = args.flag("asking");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   switch (writeStep(facts)) {
     case WriteStep::nothing: out.string("nothing"); break;
@@ -172,26 +138,24 @@ CommandResult writeStepCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult adoptsOtherWindowCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult adoptsOtherWindowCommand(CoreState&, Args& args, Time) {
   AdoptFacts facts;
   facts.incoming = factsFrom(args, "incoming");
   facts.current = factsFrom(args, "current");
-  facts.dirty = flag(args, "dirty");
-  facts.choiceOpen = flag(args, "choiceOpen");
-  if (!args.ok()) return problem(args);
+  facts.dirty = args.flag("dirty");
+  facts.choiceOpen = args.flag("choiceOpen");
+  if (!args.ok()) return CommandResult::error(args);
   return CommandResult::value(adoptsOtherWindow(facts) ? "true" : "false");
 }
 
-CommandResult keepingNoticesCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult keepingNoticesCommand(CoreState&, Args& args, Time) {
   NoticeFacts facts;
-  facts.localOk = flag(args, "localOk");
-  facts.setAside = flag(args, "setAside");
-  facts.hasSavedPlan = flag(args, "hasSavedPlan");
-  facts.isSample = flag(args, "isSample");
+  facts.localOk = args.flag("localOk");
+  facts.setAside = args.flag("setAside");
+  facts.hasSavedPlan = args.flag("hasSavedPlan");
+  facts.isSample = args.flag("isSample");
   facts.routeName = args.text("routeName");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
   for (NoticeKind kind : noticesFor(facts)) out.string(nameOf(kind));

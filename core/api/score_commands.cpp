@@ -1,4 +1,3 @@
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "api/score_report.h"
 #include "scoring/view_json.h"
@@ -26,34 +25,24 @@ void writeReading(JsonWriter& out, const ScoreView& view) {
   out.string(scoreText(view.score));
 }
 
-CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  Read<int> weeks = weeksArg(args);
-  if (!weeks.value) return CommandResult::error(weeks.problem);
-
-  JsonWriter out;
-  if (hasArg(args, "plan")) {
-    Read<PlanArg> read = planArg(args);
-    if (!read.value) return CommandResult::error(read.problem);
-    const Plan& plan = read.value->plan;
-    const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
-    writeScoreReport(out, plan, index, *today.value, *weeks.value);
-  } else if (state.open) {
-    writeScoreReport(out, state.open->plan, state.open->index, *today.value, *weeks.value);
-  } else {
-    return CommandResult::error("No plan is open.");
+// Every view of `plan`, or of the open plan when none is sent.
+CommandResult scoresCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  const int weeks = args.optionalWhole("weeks", 1, 520).value_or(kViewWeeks);
+  const std::optional<PlanArg> sent = args.raw("plan") ? args.plan("plan") : std::nullopt;
+  if (!args.ok()) return CommandResult::error(args);
+  if (sent) {
+    const ScoreIndex index = buildScoreIndex(sent->plan.goals, sent->plan.measures, sent->plan.checkIns);
+    return written([&](JsonWriter& out) { writeScoreReport(out, sent->plan, index, today, weeks); });
   }
-  return CommandResult::value(out.take());
+  if (!state.open) return CommandResult::error(std::string(kNoPlanOpen));
+  return written([&](JsonWriter& out) { writeScoreReport(out, state.open->plan, state.open->index, today, weeks); });
 }
 
-CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.open) return CommandResult::error("No plan is open.");
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const DateKey& ref = *today.value;
-  const Plan& plan = state.open->plan;
-  const ScoreIndex& index = state.open->index;
+CommandResult overviewCommand(OnOpenPlan& call, Args&) {
+  const DateKey& ref = call.today;
+  const Plan& plan = call.open.plan;
+  const ScoreIndex& index = call.open.index;
 
   JsonWriter out;
   out.startObject();
@@ -89,7 +78,7 @@ CommandResult overviewCommand(CoreState& state, const rapidjson::Value& args, Ti
 std::span<const Command> scoreCommands() {
   static constexpr Command kCommands[] = {
       {"scores", scoresCommand},
-      {"overview", overviewCommand},
+      {"overview", onOpenPlan<overviewCommand>},
   };
   return kCommands;
 }
