@@ -19,5 +19,6 @@ std::span<const Command> displayCommands();  // words and rules of the score dis
 std::span<const Command> frameCommands();    // the person, Ovrin's count and the scorecards around every page
 std::span<const Command> homeCommands();     // Home in one answer
 std::span<const Command> checkInCommands();  // the check-in dialog's measures and rows
+std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
 
 }  // namespace lumaro

@@ -16,7 +16,7 @@ std::span<const std::span<const Command>> commandGroups() {
   static const std::span<const Command> kGroups[] = {
       planCommands(),    timeCommands(),    scoreCommands(),    storeCommands(), contentCommands(),
       wordingCommands(), homeCommands(),    checkInCommands(),  linkCommands(),  frameCommands(),
-      displayCommands(), keepingCommands(),
+      displayCommands(), keepingCommands(), coachingCommands(),
   };
   return kGroups;
 }

@@ -1,12 +1,10 @@
-// The store's operations on the open plan, one command each. Every answer is
-// {"patch": ..., "result": ..., "facts": ...}: the page applies the patch to
-// its copy, so a heavy plan never crosses the boundary whole after a tap, and
-// takes the plan's facts (keeping/facts_json.h) as they now stand.
+// The store's operations on the open plan, one command each, each answered
+// with a store answer (api/store_answer.h).
 #include <cmath>
 #include <functional>
 
 #include "api/command_groups.h"
-#include "keeping/facts_json.h"
+#include "api/store_answer.h"
 #include "plan/change_check.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
@@ -50,19 +48,6 @@ std::string recordJson(const std::optional<Record>& record) {
   return record ? recordJson(*record) : "null";
 }
 
-CommandResult answer(const Plan& plan, const PlanChange& change, std::string_view result) {
-  JsonWriter out;
-  out.startObject();
-  out.key("patch");
-  writePatch(out, plan, change);
-  out.key("result");
-  out.raw(result);
-  out.key("facts");
-  writeFacts(out, plan);
-  out.endObject();
-  return CommandResult::value(out.take());
-}
-
 // Runs the operation on the open plan; a commit also stamps it.
 CommandResult run(OnOpenPlan& call, const Operation& operation, bool commit = true) {
   StoreContext context{call.now, call.today, call.state.random};
@@ -71,7 +56,7 @@ CommandResult run(OnOpenPlan& call, const Operation& operation, bool commit = tr
   const std::string result = operation(plan, context, change);
   if (commit) stamp(plan, call.now, change);
   if (change.touchesScores()) call.open.reindex(change);
-  return answer(plan, change, result);
+  return storeAnswer(plan, change, result);
 }
 
 CommandResult commit(OnOpenPlan& call, const Operation& operation) { return run(call, operation, true); }
@@ -615,7 +600,7 @@ CommandResult replaceWith(CoreState& state, Plan next) {
   PlanChange change;
   markWholePlan(state.open->plan, next, change);
   state.open = std::make_unique<OpenPlan>(std::move(next));
-  return answer(state.open->plan, change, "null");
+  return storeAnswer(state.open->plan, change, "null");
 }
 
 CommandResult replaceAllCommand(OnOpenPlan& call, Args& args) {

@@ -75,7 +75,7 @@ function Root({ options }: { options: StartOptions }) {
       <ErrorBoundary whole>
         <Frame facts={facts} page={<RoutePage route={route} title={title} failPage={options.failPage} />} />
       </ErrorBoundary>
-      {/* The proposal engine plugs in here when it comes (see ProposalTimer). */}
+      {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
       <CheckInHost />
       {/* The Me Do form mounts here, beside the check-in dialog, when it is built. */}

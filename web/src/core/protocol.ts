@@ -606,7 +606,10 @@ export type StoreCommands = {
   setClock: { args: { now: Time | null }; value: null };
   /** The whole open plan. */
   plan: { args: Record<string, never>; value: Plan };
+} & PlanOperations;
 
+/** Every operation that changes the open plan: the store's methods (src/store/plan-operations.ts). */
+export type PlanOperations = {
   setProfile: Op<{ fields: Fields<Profile> }>;
   setSettings: Op<{ fields: Fields<Settings> }>;
   setReflection: Op<{ key: string; value: string | number }>;
@@ -626,7 +629,7 @@ export type StoreCommands = {
   setGoalState: Op<{ goalId: string; state: GoalState }>;
   reorderGoals: Op<{ scorecardId: ScorecardId; ids: string[] }>;
   setGoalHelps: Op<{ goalId: string; ids: string[] }>;
-  setGoalSupports: Op<{ goalId: string; link: SupportsLink | null }>;
+  setGoalSupports: Op<{ goalId: string; link?: SupportsLink | null }>;
   removeGoal: Op<{ goalId: string }>;
 
   /** null when the goal does not exist. */
@@ -690,6 +693,8 @@ export type StoreCommands = {
 
   /** Not a commit: `updatedAt` stays. Proposals whose key the plan holds are skipped. */
   raiseProposals: Op<{ proposals: Proposal[] }>;
+  /** Runs the proposal engine on the open plan and raises what it gives, as raiseProposals does; the number raised. */
+  runProposalEngine: Op<{ today?: DateKey }, number>;
   /** true when the change took effect. */
   applyChange: Op<{ change: Change }, boolean>;
   /** "approved" with an `open` change: the page navigates to its route. */

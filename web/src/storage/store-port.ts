@@ -1,7 +1,8 @@
 // What local saving needs from the plan store, and no more.
 import type { Plan, PlanFacts } from '../core/protocol';
 
-export type StoreState = { data: Plan; route?: { name: string; id?: string } };
+/** `facts`: those of `data`, as the core gave them with it; null when not known. */
+export type StoreState = { data: Plan; facts: PlanFacts | null; route?: { name: string; id?: string } };
 
 export type SavingStore = {
   getState(): StoreState;
