@@ -12,18 +12,49 @@ CommandResult runOnOpenPlan(CoreState& state, Args& args, Time nowMs, OpenPlanFn
   return run(call, args);
 }
 
-std::span<const std::span<const Command>> commandGroups() {
-  static const std::span<const Command> kGroups[] = {
-      planCommands(),    timeCommands(),    scoreCommands(),    storeCommands(), contentCommands(),
-      wordingCommands(), homeCommands(),    checkInCommands(),  linkCommands(),  frameCommands(),
-      displayCommands(), keepingCommands(), coachingCommands(),
+namespace {
+
+// {} -> every command the core answers, by domain: the page's test holds its
+// types to this list.
+CommandResult commandsCommand(CoreState&, Args&, Time) {
+  return written([](JsonWriter& out) {
+    out.startArray();
+    for (const CommandGroup& group : commandGroups()) {
+      out.startObject();
+      member(out, "domain", group.domain);
+      out.key("commands");
+      out.startArray();
+      for (const Command& command : group.commands) out.string(command.name);
+      out.endArray();
+      out.endObject();
+    }
+    out.endArray();
+  });
+}
+
+std::span<const Command> boundaryCommands() {
+  static constexpr Command kCommands[] = {
+      {"commands", commandsCommand},
+  };
+  return kCommands;
+}
+
+}  // namespace
+
+std::span<const CommandGroup> commandGroups() {
+  static const CommandGroup kGroups[] = {
+      {"plan", planCommands()},         {"time", timeCommands()},         {"scores", scoreCommands()},
+      {"store", storeCommands()},       {"content", contentCommands()},   {"wording", wordingCommands()},
+      {"home", homeCommands()},         {"check-in", checkInCommands()},  {"links", linkCommands()},
+      {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
+      {"coaching", coachingCommands()}, {"boundary", boundaryCommands()},
   };
   return kGroups;
 }
 
 const Command* findCommand(std::string_view name) {
-  for (std::span<const Command> group : commandGroups())
-    for (const Command& command : group)
+  for (const CommandGroup& group : commandGroups())
+    for (const Command& command : group.commands)
       if (command.name == name) return &command;
   return nullptr;
 }

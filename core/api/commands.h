@@ -65,7 +65,14 @@ CommandResult onOpenPlan(CoreState& state, Args& args, Time nowMs) {
 
 const Command* findCommand(std::string_view name);
 
+// The commands of one domain. The domain is named as the page's file of
+// its types (web/src/core/protocol/{domain}.ts).
+struct CommandGroup {
+  std::string_view domain;
+  std::span<const Command> commands;
+};
+
 // Every command the core answers, domain by domain.
-std::span<const std::span<const Command>> commandGroups();
+std::span<const CommandGroup> commandGroups();
 
 }  // namespace lumaro

@@ -1,7 +1,7 @@
 // Every operation that changes the plan, named once: the store's method of
 // each name calls the core command of the same name, passing the parameters
 // (in the order the pages pass them) as the command's named arguments. Their
-// types are the core command's (PlanOperations in src/core/protocol.ts); the
+// types are the core command's (PlanOperations in src/core/protocol/store.ts); the
 // table must name every one of them, and a test holds it to the commands the
 // core answers (src/core/command-names.test.ts).
 import type { PlanOperations } from '../core/protocol';

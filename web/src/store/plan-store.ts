@@ -15,7 +15,7 @@
 // `showRoute`. `subscribe(listener)` hears (state, previous) after every
 // change and returns the function that ends the subscription. Each plan
 // operation's arguments and result are the core's (StoreCommands in
-// src/core/protocol.ts); `exposeStore` (./expose.ts) puts the store on the
+// src/core/protocol/store.ts); `exposeStore` (./expose.ts) puts the store on the
 // window for tests outside the page.
 import type { Plan, PlanFacts, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
