@@ -2,6 +2,7 @@
 // Home on the heavy plan in Chromium: the first render after start-up, and the
 // time from a tap in the check-in dialog to the updated Home.
 //
+//   source scripts/node-path.sh        (the project's Node.js first on PATH)
 //   bash scripts/build-wasm.sh && (cd web && npm run build)
 //   cmake --build build/native --target heavy_plan_json
 //   node scripts/bench-home.mjs [runs]
