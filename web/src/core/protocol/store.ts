@@ -77,7 +77,7 @@ export type StoreCommands = {
   setClock: { args: { now: Time | null }; value: null };
   /** The whole open plan. */
   plan: { args: Record<string, never>; value: Plan };
-} & PlanOperations;
+} & StoreOperations;
 
 /** The store's operations on the open plan. */
 export type StoreOperations = {
