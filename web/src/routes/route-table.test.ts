@@ -1,6 +1,31 @@
+// The route table: each page's title, and where the back arrow leads.
 import { describe, expect, it } from 'vitest';
-import { documentTitle, pageTitle, type NamedScorecard } from './page-title';
+import { documentTitle } from './document-title';
+import { backTarget, pageTitle, type NamedScorecard } from './route-table';
 import type { Route } from './route';
+
+const goalsIn = [{ id: 'g1', scorecardId: 'money' as const }];
+
+describe('backTarget', () => {
+  it.each<[Route, Route | null]>([
+    [{ name: 'goal', id: 'g1' }, { name: 'scorecard', id: 'money' }],
+    [{ name: 'goal', id: 'gone' }, { name: 'plans' }],
+    [{ name: 'goal' }, { name: 'plans' }],
+    [{ name: 'scorecard', id: 'healthy' }, { name: 'plans' }],
+    [{ name: 'newGoal', id: 'people' }, { name: 'scorecard', id: 'people' }],
+    [{ name: 'newGoal' }, { name: 'plans' }],
+    [{ name: 'review' }, { name: 'trends' }],
+    [{ name: 'download' }, { name: 'settings' }],
+    [{ name: 'kinfold', id: 'k1' }, { name: 'kinfold' }],
+    [{ name: 'kinfold' }, null],
+    [{ name: 'map' }, { name: 'home' }],
+    ...(['home', 'plans', 'medos', 'notes', 'motivation', 'trends', 'approvals', 'community', 'start', 'settings'] as const).map(
+      (name): [Route, null] => [{ name }, null],
+    ),
+  ])('from %o goes back to %o', (route, target) => {
+    expect(backTarget(route, goalsIn)).toEqual(target);
+  });
+});
 
 const goals = [
   { id: 'g1', name: '  Run a 5K  ' },
