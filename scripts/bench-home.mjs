@@ -1,16 +1,36 @@
 #!/usr/bin/env node
-// Home on the heavy plan in Chromium: the first render after start-up, and the
-// time from a tap in the check-in dialog to the updated Home.
+// A page of Lumaro on the heavy plan in Chromium: its start-up, and a tap on
+// one of its controls, each measured to the painted frame while a long-task
+// observer watches the page's thread. Not part of the tests.
 //
 //   source scripts/node-path.sh        (the project's Node.js first on PATH)
 //   bash scripts/build-wasm.sh && (cd web && npm run build)
-//   cmake --build build/native --target heavy_plan_json
-//   node scripts/bench-home.mjs [runs]
+//   cmake --build build/native --target heavy_plan_json   # writes the heavy plan as JSON
+//   node scripts/bench-home.mjs [runs] [--route NAME] [--tap NAME | --press LABEL] [--width PX] [--no-start]
 //
-// Prints medians (and the slowest) in milliseconds. Not part of the tests.
+//   runs          how many start-ups and taps to time (medians are reported); 9 by default
+//   --route NAME  the route to open (its hash, e.g. "home", "goals"); "home" by default
+//   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home)
+//   --press LABEL press the control with this accessible name on the route instead,
+//                 e.g. --route goals --press "Add a goal"
+//   --width PX    the window's width (1280 by default; 390 for the phone form)
+//   --no-start    time only the tap
+//   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
+//                 Chrome's DevTools); build the module with names to read it
+//                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
+//
+// Start-up: a fresh browser per run, the heavy plan stored under
+// "lumaro.plan.v1" before the page loads (today fixed at 2026-12-15, the
+// store exposed); timed from navigation start to the frame after the route
+// first draws the heavy plan, with every task of 50 ms or more on the page's
+// thread until a second after it. A tap: timed from the click to the end of
+// its handlers, to the DOM update, and to the next painted frame; then two
+// seconds are watched for long tasks (saving included, which writes 250 ms
+// after a change). Prints medians and the slowest run in milliseconds.
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { parseArgs } from 'node:util';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
@@ -18,14 +38,52 @@ const require = createRequire(`${root}web/package.json`);
 const { chromium } = require('playwright-core');
 const { serve } = await import(pathToFileURL(`${root}web/e2e/static-server.mjs`).href);
 
-const runs = Number(process.argv[2] ?? 9);
+const { values: flags, positionals } = parseArgs({
+  allowPositionals: true,
+  options: {
+    route: { type: 'string', default: 'home' },
+    tap: { type: 'string' },
+    press: { type: 'string' },
+    width: { type: 'string', default: '1280' },
+    'no-start': { type: 'boolean', default: false },
+    profile: { type: 'string' },
+  },
+});
+const runs = Number(positionals[0] ?? 9);
+const width = Number(flags.width);
 const today = '2026-12-15';
+const watchAfterTapMs = 2000;
+const longTaskMs = 50;
+
 const tool = process.env.LUMARO_HEAVY_PLAN_JSON ?? `${root}build/native/core/bench/heavy_plan_json`;
 if (!existsSync(tool)) throw new Error(`No ${tool}: build the target heavy_plan_json first.`);
 if (!existsSync(`${root}web/dist/index.html`)) throw new Error('No web/dist: run "npm run build" in web/ first.');
 const planText = execFileSync(tool, [today], { maxBuffer: 64 << 20 }).toString();
 const plan = JSON.parse(planText);
-const measure = plan.measures.find((m) => m.kind === 'howOften');
+const person = plan.profile.name.split(' ')[0];
+
+// Prepared taps: what to do before each press (in Node, with the page), the
+// control pressed, and what to do after it so the next press starts alike.
+const taps = {
+  'check-in': {
+    route: 'home',
+    what: 'a check-in in the dialog over Home ("I did it today")',
+    async before(page) {
+      const measure = plan.measures.find((m) => m.kind === 'howOften');
+      await page.evaluate((id) => window.__LUMARO_STORE__.openCheckIn(id), measure.id);
+      await page.getByRole('button', { name: 'I did it today' }).waitFor();
+    },
+    control: { selector: '[role=dialog] button', text: 'I did it today' },
+    async after(page) {
+      await page.evaluate(() => window.__LUMARO_STORE__.closeCheckIn());
+    },
+  },
+};
+const tap = flags.press
+  ? { route: flags.route, what: `"${flags.press}" on ${flags.route}`, control: { label: flags.press } }
+  : taps[flags.tap ?? 'check-in'];
+if (!tap) throw new Error(`No tap named ${flags.tap}; the prepared taps are ${Object.keys(taps).join(', ')}.`);
+const route = flags.press || flags.tap ? tap.route : flags.route;
 
 const server = await serve(`${root}web/dist/`);
 const launch = () =>
@@ -37,88 +95,146 @@ const launch = () =>
 let browser = null;
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const report = (name, xs) => console.log(`${name.padEnd(58)} median ${median(xs).toFixed(1).padStart(7)}  max ${Math.max(...xs).toFixed(1).padStart(7)}`);
+const report = (name, xs) =>
+  console.log(`${name.padEnd(60)} median ${median(xs).toFixed(1).padStart(7)}  max ${Math.max(...xs).toFixed(1).padStart(7)}`);
 
-async function openHeavy(context, width) {
+/** Runs in the page before its scripts: the long-task observer and the mark of the route drawn with the heavy plan. */
+function watchPage({ day, person }) {
+  window.__LUMARO__ = { today: day, expose: true };
+  window.__benchLongTasks = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) window.__benchLongTasks.push({ start: entry.startTime, duration: entry.duration });
+  }).observe({ type: 'longtask', buffered: true });
+  // Drawn: the route's heading is on the page and the store holds the heavy plan
+  // (start-up might first draw another plan); Home greets its person.
+  const drawn = () => {
+    const heading = document.querySelector('main h1');
+    const data = window.__LUMARO_STORE__?.getState().data;
+    if (!heading || !data || data.checkIns.length < 40000) return false;
+    return location.hash.replace(/^#\/?/, '') !== '' || heading.textContent === `Hello, ${person}`;
+  };
+  const mark = () => requestAnimationFrame(() => setTimeout(() => performance.mark('bench:drawn'), 0));
+  const watch = new MutationObserver(() => {
+    if (!drawn()) return;
+    watch.disconnect();
+    mark();
+  });
+  document.addEventListener('DOMContentLoaded', () => {
+    if (drawn()) mark();
+    else watch.observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+}
+
+async function openHeavy(context, profileTo = null) {
   // The plan is stored from a file of the origin where the app does not start,
   // in the same page: a large value written from a page closed at once was
   // seen not to reach the next one.
   const page = await context.newPage();
   await page.goto(new URL('manifest.webmanifest', server.url).href);
   await page.evaluate((text) => localStorage.setItem('lumaro.plan.v1', text), planText);
-  await page.setViewportSize({ width, height: 860 });
-  await page.addInitScript((day) => {
-    window.__LUMARO__ = { today: day, expose: true };
-    // Start-up may draw Home before the stored plan is in; the figure is the
-    // first paint of Home drawing the heavy plan itself.
-    const drawn = () => [...document.querySelectorAll('h1')].some((h) => h.textContent === 'Hello, Heavy');
-    const mark = () => requestAnimationFrame(() => setTimeout(() => performance.mark('bench:heavy-home-painted'), 0));
-    const watch = new MutationObserver(() => {
-      if (!drawn()) return;
-      watch.disconnect();
-      mark();
-    });
-    document.addEventListener('DOMContentLoaded', () => {
-      if (drawn()) mark();
-      else watch.observe(document.body, { subtree: true, childList: true, characterData: true });
-    });
-  }, today);
-  await page.goto(server.url);
-  for (let tries = 0; !(await page.evaluate(() => performance.getEntriesByName('bench:heavy-home-painted').length > 0)); tries += 1) {
-    if (tries > 100) throw new Error(`Home never drew the heavy plan: ${JSON.stringify(await page.locator('h1').allTextContents())} ${await page.evaluate(() => JSON.stringify(Object.keys(localStorage)))}`);
+  await page.setViewportSize({ width, height: width < 900 ? 844 : 860 });
+  await page.addInitScript(watchPage, { day: today, person });
+  const cdp = profileTo ? await context.newCDPSession(page) : null;
+  if (cdp) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+    await cdp.send('Profiler.start');
+  }
+  await page.goto(route === 'home' ? server.url : new URL(`#/${route}`, server.url).href);
+  for (let tries = 0; !(await page.evaluate(() => performance.getEntriesByName('bench:drawn').length > 0)); tries += 1) {
+    if (tries > 200) throw new Error(`The page never drew the heavy plan on ${route}: ${JSON.stringify(await page.locator('h1').allTextContents())}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  if (cdp) {
+    const { profile } = await cdp.send('Profiler.stop');
+    writeFileSync(profileTo, JSON.stringify(profile));
+    console.log(`  wrote a CPU profile of the start-up to ${profileTo}`);
   }
   return page;
 }
 
-try {
-  const startUp = [];
+const longTasks = (page, from, to) =>
+  page.evaluate(([a, b]) => window.__benchLongTasks.filter((t) => t.start >= a && t.start < b), [from, to]);
+
+async function timeStartUps() {
+  const drawn = [];
+  const longest = [];
+  const counted = [];
   for (let i = 0; i < runs; i += 1) {
     browser = await launch();
-    const context = await browser.newContext();
-    const page = await openHeavy(context, 1280);
-    startUp.push(await page.evaluate(() => [performance.getEntriesByName('lumaro:home-painted')[0]?.startTime ?? NaN, performance.getEntriesByName('bench:heavy-home-painted')[0].startTime]));
+    const page = await openHeavy(await browser.newContext(), i === 0 ? (flags.profile ?? null) : null);
+    const at = await page.evaluate(() => performance.getEntriesByName('bench:drawn')[0].startTime);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const tasks = await longTasks(page, 0, at + 1000);
+    drawn.push(at);
+    longest.push(Math.max(0, ...tasks.map((t) => t.duration)));
+    counted.push(tasks);
     await browser.close();
     browser = null;
   }
+  report(`start-up: ${route} drawn with the heavy plan (from navigation)`, drawn);
+  report(`start-up: longest task (0 when none reached ${longTaskMs} ms)`, longest);
+  const slowest = counted[longest.indexOf(median(longest))];
+  console.log(`  long tasks of the median run (start, ms): ${slowest.map((t) => `${t.start.toFixed(0)}+${t.duration.toFixed(0)}`).join(', ') || 'none'}`);
+}
 
+/** Presses the control in the page and times the click's handlers, the DOM update and the next painted frame. */
+function press(control) {
+  const candidates = control.selector
+    ? [...document.querySelectorAll(control.selector)].filter((el) => el.textContent.includes(control.text))
+    : [...document.querySelectorAll('button, a, [role=button], [role=checkbox], [role=switch], [role=tab], input')].filter(
+        (el) => (el.getAttribute('aria-label') ?? el.textContent.trim()) === control.label,
+      );
+  const target = candidates[0];
+  if (!target) return Promise.resolve({ missing: true });
+  return new Promise((resolve) => {
+    const start = performance.now();
+    target.click();
+    // The click ran the store's work (core, patch, listeners); the pages
+    // redraw in the microtask queued by then, before this one.
+    const handled = performance.now() - start;
+    queueMicrotask(() => {
+      const updated = performance.now() - start;
+      requestAnimationFrame(() => setTimeout(() => resolve({ start, handled, updated, painted: performance.now() - start }), 0));
+    });
+  });
+}
+
+async function timeTaps() {
   browser = await launch();
   const context = await browser.newContext();
-  const page = await openHeavy(context, 1280);
-  const core = [];
-  const dom = [];
+  const page = await openHeavy(context);
+  const handled = [];
+  const updated = [];
   const painted = [];
+  const longest = [];
   for (let i = 0; i < runs + 2; i += 1) {
-    await page.evaluate((id) => window.__LUMARO_STORE__.openCheckIn(id), measure.id);
-    await page.getByRole('button', { name: 'I did it today' }).waitFor();
-    const [store, updated, frame] = await page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const button = [...document.querySelectorAll('[role=dialog] button')].find((b) => b.textContent.includes('I did it today'));
-          const start = performance.now();
-          button.click();
-          // The click ran the store's check-in (core, patch, listeners); the
-          // pages redraw in the microtask queued by then, before this one.
-          const stored = performance.now() - start;
-          queueMicrotask(() => {
-            const drawn = performance.now() - start;
-            requestAnimationFrame(() => setTimeout(() => resolve([stored, drawn, performance.now() - start]), 0));
-          });
-        }),
-    );
-    await page.evaluate(() => window.__LUMARO_STORE__.closeCheckIn());
+    await tap.before?.(page);
+    const timed = await page.evaluate(press, tap.control);
+    if (timed.missing) throw new Error(`No control ${JSON.stringify(tap.control)} on ${route}.`);
+    await new Promise((resolve) => setTimeout(resolve, watchAfterTapMs));
+    const tasks = await longTasks(page, timed.start, timed.start + watchAfterTapMs);
+    await tap.after?.(page);
     if (i < 2) continue; // warm-up
-    core.push(store);
-    dom.push(updated);
-    painted.push(frame);
+    handled.push(timed.handled);
+    updated.push(timed.updated);
+    painted.push(timed.painted);
+    longest.push(Math.max(0, ...tasks.map((t) => t.duration)));
   }
   await context.close();
-
-  console.log(`heavy plan: ${plan.goals.length} goals, ${plan.measures.length} measures, ${plan.checkIns.length} check-ins, ${planText.length} bytes; ${runs} runs`);
-  report('start-up: Home painted with the heavy plan', startUp.map((t) => t[1]));
-  report('tap: check-in through the store (core, patch, listeners)', core);
-  report('tap: Home and the dialog redrawn (DOM updated)', dom);
+  report('tap: the click handled (store, core, patch, listeners)', handled);
+  report('tap: the page redrawn (DOM updated)', updated);
   report('tap: next frame painted', painted);
+  report(`tap: longest task in the ${watchAfterTapMs / 1000} s after (0 when none reached ${longTaskMs} ms)`, longest);
+}
+
+try {
+  console.log(
+    `heavy plan: ${plan.goals.length} goals, ${plan.measures.length} measures, ${plan.checkIns.length} check-ins, ` +
+      `${planText.length} bytes; route ${route}, ${width} px wide, ${runs} runs; tap: ${tap.what}`,
+  );
+  if (!flags['no-start']) await timeStartUps();
+  await timeTaps();
 } finally {
   await browser?.close();
   await server.close();

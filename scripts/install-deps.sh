@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
   build-essential cmake pkg-config git ca-certificates python3
-  rapidjson-dev libbrotli-dev libglib2.0-dev libgtk-3-dev libwebkit2gtk-4.1-dev
+  rapidjson-dev libfmt-dev libfast-float-dev libbrotli-dev libglib2.0-dev libgtk-3-dev libwebkit2gtk-4.1-dev
   googletest libgtest-dev libbenchmark-dev
   emscripten clang lld libclang-rt-14-dev
   chromium webkit2gtk-driver xvfb xauth

@@ -16,8 +16,9 @@ CommandResult runProposalEngineCommand(OnOpenPlan& call, Args&) {
   Plan& plan = call.open.plan;
   std::vector<Proposal> proposals = runProposalEngine(plan, call.open.index, call.today, call.now);
   const std::size_t before = plan.proposals.size();
+  StoreContext context{call.now, call.today, call.state.random};
   PlanChange change;
-  raiseProposals(plan, std::move(proposals), change);
+  raiseProposals(plan, std::move(proposals), context, change);
   return storeAnswer(plan, change, std::to_string(plan.proposals.size() - before));
 }
 

@@ -25,6 +25,7 @@ CommandResult commandsCommand(CoreState&, Args&, Time) {
       out.key("commands");
       out.startArray();
       for (const Command& command : group.commands) out.string(command.name);
+      for (const TextCommand& command : group.textCommands) out.string(command.name);
       out.endArray();
       out.endObject();
     }
@@ -47,7 +48,7 @@ std::span<const CommandGroup> commandGroups() {
       {"store", storeCommands()},       {"content", contentCommands()},   {"wording", wordingCommands()},
       {"home", homeCommands()},         {"check-in", checkInCommands()},  {"links", linkCommands()},
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
-      {"coaching", coachingCommands()}, {"boundary", boundaryCommands()},
+      {"coaching", coachingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
   };
   return kGroups;
 }
@@ -55,6 +56,13 @@ std::span<const CommandGroup> commandGroups() {
 const Command* findCommand(std::string_view name) {
   for (const CommandGroup& group : commandGroups())
     for (const Command& command : group.commands)
+      if (command.name == name) return &command;
+  return nullptr;
+}
+
+const TextCommand* findTextCommand(std::string_view name) {
+  for (const CommandGroup& group : commandGroups())
+    for (const TextCommand& command : group.textCommands)
       if (command.name == name) return &command;
   return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <rapidjson/document.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,11 +66,25 @@ CommandResult onOpenPlan(CoreState& state, Args& args, Time nowMs) {
 
 const Command* findCommand(std::string_view name);
 
+// A command that also takes one large text as it stands (the stored plan),
+// attached beside the request rather than escaped inside it, so that it is
+// neither copied into JSON by the page nor read twice here. Absent when the
+// page attaches none.
+using TextCommandFn = CommandResult (*)(CoreState&, Args&, std::optional<std::string_view> text, Time nowMs);
+
+struct TextCommand {
+  std::string_view name;
+  TextCommandFn run;
+};
+
+const TextCommand* findTextCommand(std::string_view name);
+
 // The commands of one domain. The domain is named as the page's file of
 // its types (web/src/core/protocol/{domain}.ts).
 struct CommandGroup {
   std::string_view domain;
   std::span<const Command> commands;
+  std::span<const TextCommand> textCommands = {};
 };
 
 // Every command the core answers, domain by domain.

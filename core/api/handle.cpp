@@ -24,10 +24,11 @@ std::string errorAnswer(std::string_view sentence) {
 
 }  // namespace
 
-std::string handle(CoreState& state, std::string_view request, Time nowMs) {
+std::string handle(CoreState& state, std::string_view request, Time nowMs, std::optional<std::string_view> text) {
   // The page always sends UTF-8; refusing anything else keeps malformed text
   // out of the open plan, and so out of every later answer.
   if (!isUtf8(request)) return errorAnswer("The request is not UTF-8 text.");
+  if (text && !isUtf8(*text)) return errorAnswer("The attached text is not UTF-8 text.");
   rapidjson::Document doc;
   if (!parseJson(doc, request) || !doc.IsObject()) return errorAnswer("The request is not a JSON record.");
   const rapidjson::Value* command = field(doc, "command");
@@ -39,10 +40,16 @@ std::string handle(CoreState& state, std::string_view request, Time nowMs) {
   if (!argValue.IsObject()) return errorAnswer("The arguments of a command must be a record.");
 
   const std::string_view name(command->GetString(), command->GetStringLength());
-  const Command* found = findCommand(name);
-  if (!found) return errorAnswer("There is no command named " + std::string(name) + ".");
   Args read(argValue);
-  CommandResult result = found->run(state, read, nowMs);
+  CommandResult result;
+  if (const TextCommand* withText = findTextCommand(name)) {
+    result = withText->run(state, read, text, nowMs);
+  } else {
+    const Command* found = findCommand(name);
+    if (!found) return errorAnswer("There is no command named " + std::string(name) + ".");
+    if (text) return errorAnswer("The command " + std::string(name) + " takes no attached text.");
+    result = found->run(state, read, nowMs);
+  }
   if (!result.ok) return errorAnswer(result.text);
   return "{\"ok\":true,\"value\":" + result.text + "}";
 }

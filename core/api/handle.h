@@ -4,6 +4,7 @@
 //   answer:  {"ok": true, "value": ...} or {"ok": false, "error": "A sentence."}
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 namespace lumaro {
 
 // `nowMs` is the wall clock, passed in so the core holds no clock of its own.
-std::string handle(CoreState& state, std::string_view request, Time nowMs);
+// `text` is a large text attached beside the request, for the few commands
+// that take one (findTextCommand); the others refuse it.
+std::string handle(CoreState& state, std::string_view request, Time nowMs,
+                   std::optional<std::string_view> text = std::nullopt);
 
 }  // namespace lumaro

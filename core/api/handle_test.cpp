@@ -29,6 +29,10 @@ TEST(CommandGroups, NameEachCommandAndDomainOnce) {
       EXPECT_TRUE(names.insert(command.name).second) << command.name;
       EXPECT_EQ(findCommand(command.name), &command);
     }
+    for (const TextCommand& command : group.textCommands) {
+      EXPECT_TRUE(names.insert(command.name).second) << command.name;
+      EXPECT_EQ(findTextCommand(command.name), &command);
+    }
   }
   EXPECT_TRUE(names.contains("commands"));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/command_groups.h"
+#include "api/facts_args.h"
 #include "keeping/facts_json.h"
 #include "keeping/notices.h"
 #include "keeping/saving_steps.h"
@@ -17,24 +18,6 @@ namespace {
 
 using rapidjson::Value;
 
-// Facts as `planFacts` gave them; only the fields the decisions use are read.
-PlanFacts factsFrom(Args& args, const char* name) {
-  Args in = args.inside(args.record(name));
-  PlanFacts facts;
-  facts.lineage = in.number("lineage");
-  facts.updatedAt = in.number("updatedAt");
-  facts.isSample = in.flag("isSample");
-  facts.blank = in.flag("blank");
-  facts.real = in.flag("real");
-  if (!in.ok()) args.fail("The argument " + std::string(name) + " is not a plan's facts. " + in.problem());
-  return facts;
-}
-
-// Absent or null: there is no such plan.
-std::optional<PlanFacts> optionalFacts(Args& args, const char* name) {
-  if (!args.optionalRecord(name)) return std::nullopt;
-  return factsFrom(args, name);
-}
 
 // ---------------------------------------------------------------- facts
 
@@ -47,15 +30,6 @@ CommandResult planFactsCommand(CoreState& state, Args& args, Time) {
 }
 
 // ---------------------------------------------------------------- decisions
-
-std::string_view nameOf(StartPut put) {
-  switch (put) {
-    case StartPut::stored: return "stored";
-    case StartPut::example: return "example";
-    case StartPut::embedded: return "embedded";
-  }
-  return "example";
-}
 
 CommandResult startupPlanCommand(CoreState&, Args& args, Time) {
   const std::optional<PlanFacts> stored = optionalFacts(args, "stored");

@@ -519,8 +519,8 @@ CommandResult raiseProposalsCommand(OnOpenPlan& call, Args& args) {
   if (!read.plan) return CommandResult::error(read.problem);
   return run(
       call,
-      [&](Plan& plan, StoreContext&, PlanChange& change) {
-        raiseProposals(plan, std::move(read.plan->proposals), change);
+      [&](Plan& plan, StoreContext& context, PlanChange& change) {
+        raiseProposals(plan, std::move(read.plan->proposals), context, change);
         return std::string("null");
       },
       false);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "api/handle.h"
+#include "bench/drafting_samples.h"
 #include "bench/heavy_plan.h"
+#include "drafting/sentence_reader.h"
+#include "drafting/smart_report.h"
 #include "plan/plan_json.h"
 #include "scoring/scoring.h"
 
@@ -66,17 +69,16 @@ int main(int argc, char** argv) {
   report("handle scores (every view as JSON)", medianMs(runs, [&] {
     sink += handle(state, "{\"command\":\"scores\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
   }));
-  report("handle overview", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
-  }));
+  const std::string home = "{\"command\":\"home\",\"args\":{\"today\":\"2026-12-15\"}}";
+  report("handle home", medianMs(runs, [&] { sink += handle(state, home, 0).size(); }));
   // One tap: the store adds the check-in and a point, rebuilds the index and
-  // answers with a patch; then Home's overview is asked again.
+  // answers with a patch; then Home is asked again.
   const std::string tap =
       "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
   report("handle checkIn (patch, index rebuilt)", medianMs(runs, [&] { sink += handle(state, tap, 0).size(); }));
-  report("handle checkIn then overview", medianMs(runs, [&] {
+  report("handle checkIn then home", medianMs(runs, [&] {
     sink += handle(state, tap, 0).size();
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+    sink += handle(state, home, 0).size();
   }));
   // After each change the page's saving asks the plan's facts and what the
   // change leads to; neither may cost the plan crossing back.
@@ -96,6 +98,23 @@ int main(int argc, char** argv) {
     sink += handle(state, change, 0).size();
     sink += handle(state, write, 0).size();
   }));
+  // Making goals: "Draft it" on a short sentence and on a full one of 240
+  // characters, and the SMART report each keystroke asks for. The first
+  // sentence read also builds the library index, timed once on its own.
+  {
+    auto start = std::chrono::steady_clock::now();
+    sink += readGoalSentence("", std::nullopt, kDraftingToday).measures.size();
+    report("readGoalSentence, first use (builds the library index)",
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  report("readGoalSentence (a short sentence)", medianMs(runs * 20, [&] {
+    sink += readGoalSentence(draftingSentences().front(), std::nullopt, kDraftingToday).measures.size();
+  }));
+  report("readGoalSentence (240 characters)", medianMs(runs * 20, [&] {
+    sink += readGoalSentence(draftingSentences().back(), std::nullopt, kDraftingToday).measures.size();
+  }));
+  const SmartCard card = draftingCard();
+  report("smartReport (a card of three measures)", medianMs(runs * 20, [&] { sink += smartReport(card).score; }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }

@@ -1,6 +1,8 @@
 // Which plan the page opens with, from what storage and the page itself hold.
 #pragma once
 
+#include <string_view>
+
 #include "keeping/facts.h"
 
 namespace lumaro {
@@ -18,6 +20,9 @@ struct StartupChoice {
 // `stored` is the stored plan unless it is a sample; `embedded` the plan a
 // saved copy of the page carries; `markerSeen` whether storage already held
 // the embedded plan's seed marker. Null means there is none.
+// "stored", "example" or "embedded", as the page reads the choice.
+std::string_view nameOf(StartPut put);
+
 StartupChoice startupPlan(const PlanFacts* stored, const PlanFacts* embedded, bool markerSeen);
 
 }  // namespace lumaro

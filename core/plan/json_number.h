@@ -11,4 +11,7 @@ namespace lumaro {
 // NaN and the infinities give "null", as JSON.stringify writes them.
 std::string numberText(double value);
 
+// The same text, appended to `out` (no string of its own per number).
+void appendNumberText(std::string& out, double value);
+
 }  // namespace lumaro

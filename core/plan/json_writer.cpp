@@ -76,7 +76,7 @@ void JsonWriter::string(std::string_view text) {
 
 void JsonWriter::number(double value) {
   beforeValue();
-  out_ += numberText(value);
+  appendNumberText(out_, value);
   needComma_ = true;
 }
 

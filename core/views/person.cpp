@@ -1,13 +1,13 @@
 #include "views/person.h"
 
-#include "plan/js_case.h"
+#include "plan/js_upper_case.h"
 #include "plan/js_text.h"
 
 namespace lumaro {
 
 std::string avatarLetter(std::string_view name) {
   const std::string_view trimmed = trimText(name);
-  return upperCased(firstCharacter(trimmed.empty() ? std::string_view("Me") : trimmed));
+  return jsUpperCase(firstCharacter(trimmed.empty() ? std::string_view("Me") : trimmed));
 }
 
 std::string shownName(std::string_view name) {

@@ -4,11 +4,11 @@ import './styles/tokens.css';
 import './styles/page.css';
 import './controls/controls.css';
 import './frame/frame.css';
-import { call, loadCore } from './core/core';
+import { call, callWithText, loadCore } from './core/core';
 import { App } from './app/App';
 import { readStartOptions } from './app/start-options';
 
-const core = { load: loadCore, call };
+const core = { load: loadCore, call, callWithText };
 const options = readStartOptions(window.__LUMARO__);
 const root = document.getElementById('root');
 if (root) render(<App core={core} options={options} />, root);

@@ -3,7 +3,7 @@
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { callModule } from '../core/core';
+import { accessTo } from '../core/core';
 import { coreBuilt, startNodeCore } from '../core/node-core';
 import type { CoreModule } from '../core/wasm-module';
 import { App } from './App';
@@ -20,7 +20,7 @@ beforeAll(async () => {
   module = started.value;
 });
 
-const realCore = (): CoreAccess => ({ load: async () => ({ ok: true, value: null }), call: (command, args) => callModule(module, command, args) });
+const realCore = (): CoreAccess => accessTo(module);
 
 let root: HTMLElement;
 const settle = () => new Promise<void>((resolve) => setTimeout(resolve, 0));

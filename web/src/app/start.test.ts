@@ -1,24 +1,36 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { CommandName, Plan } from '../core/protocol';
 import { browserStorage } from '../storage/local-store';
-import { fakeCore, sampleOverview } from './fake-core';
+import { planKey } from '../storage/keys';
+import { exampleStart, factsFor, fakeCore } from './fake-core';
 import fixturePlan from './fixture-plan.json';
 import { startPage } from './start';
 import { readStartOptions } from './start-options';
 
 const plan = fixturePlan as unknown as Plan;
-const order: CommandName[] = ['setToday', 'examplePlan', 'openPlan'];
+const order: (CommandName | 'openStartPlan')[] = ['seedIds', 'setToday', 'openStartPlan'];
 const answers = {
+  seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
-  checkPlan: { ok: true, value: null },
-  examplePlan: { ok: true, value: { ...plan, isSample: true } },
-  migratePlan: { ok: true, value: { plan, changed: false } },
-  openPlan: { ok: true, value: { changed: false } },
-  overview: { ok: true, value: sampleOverview },
+  openStartPlan: exampleStart(plan),
 } as const;
+const storedStart = (changed: Plan | null) => ({
+  ok: true as const,
+  value: {
+    stored: 'plan',
+    storedFacts: factsFor(plan),
+    changed: changed !== null,
+    ...(changed ? { storedPlan: changed } : {}),
+    put: 'stored',
+    facts: factsFor(changed ?? plan),
+  },
+});
 const env = () => ({ win: window, storage: browserStorage() });
 
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
 
 describe('startPage', () => {
   it('fixes the day only when the host gives one', async () => {
@@ -30,19 +42,60 @@ describe('startPage', () => {
     }
   });
 
-  it('shows the example plan on a first start and writes nothing', async () => {
+  it('shows the example plan the core opened on a first start, and writes nothing', async () => {
     const core = fakeCore(answers);
     const started = await startPage(core, { today: '2027-01-04' }, env());
     if (!started.ok) throw new Error(started.error);
     expect(started.value.store.getState().data.isSample).toBe(true);
-    expect(core.calls.find((c) => c.command === 'examplePlan')?.args).toEqual({ today: '2027-01-04' });
+    expect(core.calls.map((c) => [c.command, c.text])).toEqual([
+      ['seedIds', undefined],
+      ['setToday', undefined],
+      ['openStartPlan', null],
+    ]);
     expect(localStorage.length).toBe(0);
   });
 
+  it("seeds the core's ids afresh from the browser's random source on every start", async () => {
+    const seeds = [0xdeadbeef, 7];
+    const draw = vi.spyOn(window.crypto, 'getRandomValues').mockImplementation(((array: Uint32Array) => {
+      array[0] = seeds.shift()!;
+      return array;
+    }) as typeof window.crypto.getRandomValues);
+    const seeded = [];
+    for (let i = 0; i < 2; i += 1) {
+      const core = fakeCore(answers);
+      expect((await startPage(core, {}, env())).ok).toBe(true);
+      expect(core.calls[0]?.command).toBe('seedIds');
+      seeded.push(core.calls[0]?.args);
+    }
+    expect(draw).toHaveBeenCalledTimes(2);
+    expect(seeded).toEqual([{ seed: 0xdeadbeef }, { seed: 7 }]);
+  });
+
+  it('hands the stored text to the core in one call, and reads its own copy from that text', async () => {
+    const text = JSON.stringify(plan);
+    localStorage.setItem(planKey, text);
+    const core = fakeCore({ ...answers, openStartPlan: storedStart(null) });
+    const started = await startPage(core, {}, env());
+    if (!started.ok) throw new Error(started.error);
+    const withPlans = core.calls.filter((c) => c.text !== undefined || JSON.stringify(c.args).includes('"schema"'));
+    expect(withPlans.map((c) => [c.command, c.text])).toEqual([['openStartPlan', text]]);
+    expect(started.value.store.getState().data).toEqual(plan);
+    expect(localStorage.getItem(planKey)).toBe(text);
+  });
+
+  it('takes a migrated stored plan from the answer', async () => {
+    localStorage.setItem(planKey, JSON.stringify(plan));
+    const migrated = { ...plan, updatedAt: plan.updatedAt + 1 };
+    const started = await startPage(fakeCore({ ...answers, openStartPlan: storedStart(migrated) }), {}, env());
+    if (!started.ok) throw new Error(started.error);
+    expect(started.value.store.getState().data).toEqual(migrated);
+  });
+
   it.each([
+    ['seedIds', 'Lumaro could not start its engine.'],
     ['setToday', 'Lumaro could not set the day.'],
-    ['examplePlan', 'Lumaro could not read the example plan.'],
-    ['openPlan', 'Lumaro could not open the plan.'],
+    ['openStartPlan', 'Lumaro could not open the plan.'],
   ] as const)('stops with a sentence when %s fails', async (failing, what) => {
     const core = fakeCore({ ...answers, [failing]: { ok: false, error: 'The core says no.' } });
 

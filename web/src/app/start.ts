@@ -1,14 +1,15 @@
-// What the page does before it draws: start the core, pin the day, put the
-// example plan into the store, then the plan start-up decides on, with saving
-// following the store from then on. Every failure comes back as a sentence.
-import type { ArgsOf, CommandName, Result, ValueOf } from '../core/protocol';
+// What the page does before it draws: start the core, pin the day, open the
+// plan start-up decides on (the stored plan crosses into the core once), make
+// the store with it, with saving following the store from then on. Every
+// failure comes back as a sentence.
+import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from '../core/protocol';
 import { saveFile } from '../platform/save-file';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
-import { examplePlan } from '../storage/example-plan';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
+import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
-import { installSaving, openFirstPlan } from '../storage/start-up';
+import { beginSaving, installSaving, readFirstPlan } from '../storage/start-up';
 import { exposeStore } from '../store/expose';
 import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-store';
 import { firstRoute, followHistory } from '../routes/history';
@@ -20,6 +21,11 @@ export const fixtureToday = '2026-12-15';
 export type CoreAccess = {
   load(): Promise<Result<null>>;
   call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>>;
+  callWithText<C extends TextCommandName>(
+    command: C,
+    args: TextCommands[C]['args'],
+    text: string | null,
+  ): Result<TextCommands[C]['value']>;
 };
 
 export type PageStore = PlanStore;
@@ -35,18 +41,29 @@ export async function startPage(
 ): Promise<Result<Started>> {
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
+  // New ids take their random digits from the core's generator: seeded the
+  // same in every session, it would hand out the same digits again.
+  const seeded = core.call('seedIds', { seed: randomSeed(env.win) });
+  if (!seeded.ok) return fail('Lumaro could not start its engine', seeded.error);
 
   if (options.today) {
     const today = core.call('setToday', { today: options.today });
     if (!today.ok) return fail('Lumaro could not set the day', today.error);
   }
 
-  const example = examplePlan(core, options.today);
-  if (!example.ok) return fail('Lumaro could not read the example plan', example.error);
-  const opened = core.call('openPlan', { plan: example.value });
-  if (!opened.ok) return fail('Lumaro could not open the plan', opened.error);
+  const first = readFirstPlan({
+    core,
+    storage: env.storage,
+    fresh: options.fresh === true,
+    emptyPlan: () => {
+      const empty = core.call('emptyPlan', { now: Date.now() });
+      return empty.ok ? empty.value : null;
+    },
+    doc: env.win.document,
+  });
+  if (!first.ok) return fail('Lumaro could not open the plan', first.error);
 
-  const store = createPlanStore(core as StoreCore, example.value, {
+  const store = createPlanStore(core as StoreCore, first.value.plan, {
     route: firstRoute(env.win.location.hash, options.fresh === true),
     window: env.win,
   });
@@ -55,21 +72,24 @@ export async function startPage(
 
   const boot = createBootState();
   const port = savingPort(core, store);
-  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile });
+  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win) });
   installSaving(saving, port, env.win);
-  openFirstPlan({
-    core,
-    storage: env.storage,
-    saving,
-    example: example.value,
-    fresh: options.fresh === true,
-    emptyPlan: () => {
-      const empty = core.call('emptyPlan', { now: Date.now() });
-      return empty.ok ? empty.value : null;
-    },
-    doc: env.win.document,
-  });
+  beginSaving(saving, first.value);
   return { ok: true, value: { store, saving, boot } };
+}
+
+/** A 32-bit seed from the browser's cryptographic random source. */
+function randomSeed(win: Window): number {
+  return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
+}
+
+/** Saving's slices run when the page is idle (the next task where the browser cannot say). */
+function whenIdle(win: Window): Later {
+  if (typeof win.requestIdleCallback !== 'function') return inNextTask;
+  return (run) => {
+    const id = win.requestIdleCallback(run, { timeout: 500 });
+    return () => win.cancelIdleCallback(id);
+  };
 }
 
 function fail(what: string, why: string): Result<never> {

@@ -4,7 +4,7 @@ import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../app/app-context';
-import { callModule } from '../core/core';
+import { accessTo } from '../core/core';
 import { coreBuilt, startNodeCore } from '../core/node-core';
 import type { CoreModule } from '../core/wasm-module';
 import { TermLabel } from './TermLabel';
@@ -24,7 +24,7 @@ afterEach(() => act(() => render(null, root)));
 function show(label: preact.ComponentChildren, businessTerms: boolean) {
   const state = { data: { settings: { businessTerms } } };
   const services = {
-    core: { load: async () => ({ ok: true, value: null }), call: (command: never, args: never) => callModule(module, command, args) },
+    core: accessTo(module),
     store: { getState: () => state, subscribe: () => () => {} },
   } as unknown as AppServices;
   act(() => render(<AppContext.Provider value={services}>{label}</AppContext.Provider>, root));

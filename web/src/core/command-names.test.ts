@@ -1,5 +1,5 @@
 // @vitest-environment node
-// Every command the page knows (the keys of its Commands type) is answered by
+// Every command the page knows (the keys of its Commands and TextCommands) is answered by
 // the core, and every command the core answers is typed, in the file of its
 // domain (protocol/{domain}.ts mirrors the core's command tables). The page's
 // names are read from its own types with the TypeScript checker.
@@ -52,7 +52,8 @@ describe.skipIf(!coreBuilt())('the boundary types and the core agree on the comm
   const typed = typedCommands();
 
   it('types every command the core answers, and the core answers every typed one', async () => {
-    const all = [...(typed.get('index')?.get('Commands') ?? [])].sort();
+    const index = typed.get('index');
+    const all = [...(index?.get('Commands') ?? []), ...(index?.get('TextCommands') ?? [])].sort();
     const answered = (await coreGroups()).flatMap((group) => group.commands).sort();
     expect(all).toEqual(answered);
   });

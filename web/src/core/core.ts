@@ -1,6 +1,6 @@
 // The page's one way to talk to the core: `call(command, args)` gives the
 // core's value or its error sentence. Nothing here throws.
-import type { ArgsOf, CommandName, Result, ValueOf } from './protocol';
+import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from './protocol';
 import { instantiateCoreInBrowser, sentenceOf, type CoreModule } from './wasm-module';
 
 let current: CoreModule | null = null;
@@ -22,6 +22,42 @@ export function useCore(module: CoreModule | null): void {
 export function call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>> {
   if (!current) return { ok: false, error: 'The core has not been started.' };
   return callModule(current, command, args);
+}
+
+/** A command that takes a large text beside its arguments; null attaches none. */
+export function callWithText<C extends TextCommandName>(
+  command: C,
+  args: TextCommands[C]['args'],
+  text: string | null,
+): Result<TextCommands[C]['value']> {
+  if (!current) return { ok: false, error: 'The core has not been started.' };
+  return callModuleWithText(current, command, args, text);
+}
+
+export function callModuleWithText<C extends TextCommandName>(
+  module: CoreModule,
+  command: C,
+  args: TextCommands[C]['args'],
+  text: string | null,
+): Result<TextCommands[C]['value']> {
+  let answer: string;
+  try {
+    const request = JSON.stringify({ command, args });
+    answer = text === null ? module.handle(request) : module.handle(request, text);
+  } catch (thrown) {
+    return { ok: false, error: `The core stopped while answering ${command}: ${sentenceOf(thrown)}` };
+  }
+  return readAnswer<TextCommands[C]['value']>(command, answer);
+}
+
+/** The page's whole access to one started module (its `CoreAccess`), for tests and other hosts. */
+export function accessTo(module: CoreModule) {
+  return {
+    load: async (): Promise<Result<null>> => ({ ok: true, value: null }),
+    call: <C extends CommandName>(command: C, args: ArgsOf<C>) => callModule(module, command, args),
+    callWithText: <C extends TextCommandName>(command: C, args: TextCommands[C]['args'], text: string | null) =>
+      callModuleWithText(module, command, args, text),
+  };
 }
 
 /** Asks one module one question; the typed form of `handle`. */

@@ -3,8 +3,8 @@
 // can say in words that the core is missing when the build is absent.
 import type { Result } from './protocol';
 
-/** The part of the Emscripten module the page uses. */
-export type CoreModule = { handle(request: string): string };
+/** The part of the Emscripten module the page uses; `text` is attached beside the request (TextCommands). */
+export type CoreModule = { handle(request: string, text?: string): string };
 
 /** Options handed to the Emscripten factory. */
 export type ModuleArg = {

@@ -1,9 +1,27 @@
 // The core as local saving uses it: checking and migrating plans from outside,
 // and the decisions of start-up and saving.
-import type { ArgsOf, CommandName, Plan, PlanFacts, Result, ValueOf } from '../core/protocol';
+import type {
+  ArgsOf,
+  CommandName,
+  Plan,
+  PlanFacts,
+  Result,
+  TextCommandName,
+  TextCommands,
+  ValueOf,
+} from '../core/protocol';
 
 export type CoreCall = {
   call<C extends CommandName>(command: C, args: ArgsOf<C>): Result<ValueOf<C>>;
+};
+
+/** The core with the commands that take a large text beside their arguments. */
+export type CoreWithText = CoreCall & {
+  callWithText<C extends TextCommandName>(
+    command: C,
+    args: TextCommands[C]['args'],
+    text: string | null,
+  ): Result<TextCommands[C]['value']>;
 };
 
 /** A plan with the facts the core read of it. */

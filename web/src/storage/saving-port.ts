@@ -26,6 +26,7 @@ export function savingPort(core: CoreCall, store: StoreLike): SavingStore {
       store.setPlan(opened.value.plan ?? plan, opened.value.facts);
       return opened.value.facts;
     },
+    adoptData: (plan, facts) => store.setPlan(plan, facts),
     startFresh: () => void store.startFresh(),
     navigate: (name) => store.navigate(name as 'home'),
     toast: (text, tone) => void store.toast(text, tone),

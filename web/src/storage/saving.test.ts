@@ -1,24 +1,25 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { readAnswer } from '../core/core';
+import { accessTo } from '../core/core';
 import { startNodeCore } from '../core/node-core';
 import type { Plan } from '../core/protocol';
 import { createBootState } from './boot-state';
 import { planKey, seedKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
-import type { CoreCall } from './plan-core';
+import type { CoreWithText } from './plan-core';
+import type { Later } from './plan-writer';
 import { createSaving, saveDelayMs } from './saving';
 import { createTestStore } from './test-store';
 import { savingPort } from './saving-port';
-import { installSaving, openFirstPlan } from './start-up';
+import { beginSaving, installSaving, readFirstPlan } from './start-up';
 import { blankPlan, realPlan, sample } from './test-plans';
 
 // The real core decides; these tests follow what the page does with its answers.
-let core: CoreCall;
+let core: CoreWithText;
 beforeAll(async () => {
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   const module = started.value;
-  core = { call: (command, args) => readAnswer(command, module.handle(JSON.stringify({ command, args }))) } as CoreCall;
+  core = accessTo(module);
 });
 
 /** Storage in memory that records writes and can be made to refuse them. */
@@ -48,13 +49,21 @@ function memoryStorage(initial: Record<string, string> = {}) {
   };
 }
 
-function start(initial: Record<string, string> = {}, memory = memoryStorage(initial)) {
-  const store = createTestStore(core, sample());
+/** Saving's slices at once, so these tests follow the decisions; plan-writer.test.ts follows the slices. */
+const atOnce: Later = (run) => {
+  run();
+  return () => {};
+};
+
+function start(initial: Record<string, string> = {}, memory = memoryStorage(initial), later: Later = atOnce) {
+  const first = readFirstPlan({ core, storage: memory.storage, fresh: false, emptyPlan: () => blankPlan(Date.now()), doc: document });
+  if (!first.ok) throw new Error(first.error);
+  const store = createTestStore(core, first.value.plan);
   const boot = createBootState();
   const port = savingPort(core, store);
-  const saving = createSaving({ core, store: port, storage: memory.storage, boot, saveFile: async () => 'saved' });
+  const saving = createSaving({ core, store: port, storage: memory.storage, boot, saveFile: async () => 'saved', later });
   const stop = installSaving(saving, port, window);
-  openFirstPlan({ core, storage: memory.storage, saving, example: sample(), fresh: false, emptyPlan: () => blankPlan(Date.now()), doc: document });
+  beginSaving(saving, first.value);
   stopping.push(stop);
   return { ...memory, store, boot, saving };
 }
@@ -78,6 +87,25 @@ describe('writing after changes', () => {
     expect(page.writes).toEqual([]);
 
     vi.advanceTimersByTime(1);
+    expect(page.writes).toEqual([planKey]);
+    expect(page.storedPlan()?.profile.name).toBe('Ada L');
+  });
+
+  it('makes the text in later tasks; a change meanwhile stops that write, and the next one has it', () => {
+    const slices: (() => void)[] = [];
+    const later: Later = (run) => {
+      slices.push(run);
+      return () => slices.splice(slices.indexOf(run), 1);
+    };
+    const page = start(stored(realPlan(100)), memoryStorage(stored(realPlan(100))), later);
+    page.store.setProfile({ name: 'Ad' });
+    vi.advanceTimersByTime(saveDelayMs);
+    expect(slices.length).toBe(1);
+    page.store.setProfile({ name: 'Ada L' });
+    expect(slices).toEqual([]);
+
+    vi.advanceTimersByTime(saveDelayMs);
+    while (slices.length > 0) slices.shift()?.();
     expect(page.writes).toEqual([planKey]);
     expect(page.storedPlan()?.profile.name).toBe('Ada L');
   });

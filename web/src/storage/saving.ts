@@ -9,7 +9,9 @@ import type { BootStateBox, ChoiceAnswer, ChoiceReason } from './boot-state';
 import { clearOwedKey, planKey, setAsideKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, readPlan, type CoreCall } from './plan-core';
-import { loadStoredPlan, type StoredPlan } from './stored-plan';
+import { inNextTask, planTextInSlices, type Later } from './plan-writer';
+import { loadStoredPlan, moveAside, type StoredPlan } from './stored-plan';
+import { timed } from '../platform/timing';
 import type { SavingStore, StoreState } from './store-port';
 
 export const saveDelayMs = 250;
@@ -22,6 +24,8 @@ export type SavingDeps = {
   storage: KeyStorage;
   boot: BootStateBox;
   saveFile: SaveFile;
+  /** Where the timer's write makes its text, slice by slice (the next task unless the page says idle time). */
+  later?: Later;
 };
 
 export type NoticeFacts = ArgsOf<'keepingNotices'>;
@@ -31,9 +35,11 @@ export type Saving = ReturnType<typeof createSaving>;
 /** Shown only if the core could not word a plan's card. */
 const unknownCard: PlanCardFacts = { title: 'A plan', empty: false, counts: '', lastChanged: '' };
 
-export function createSaving({ core, store, storage, boot, saveFile }: SavingDeps) {
+export function createSaving({ core, store, storage, boot, saveFile, later = inNextTask }: SavingDeps) {
   let dirty = false;
   let timer: ReturnType<typeof setTimeout> | null = null;
+  // The timer's write while its text is being made in slices: how to stop it.
+  let stopSlices: (() => void) | null = null;
   let kept: Plan | null = null;
   let accepted: number | null = null;
   const blankLineages = new Set<number>();
@@ -86,16 +92,26 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     boot.update({ hasSavedPlan: kept !== null });
   }
 
+  function stopSlicedWrite(): void {
+    stopSlices?.();
+    stopSlices = null;
+  }
+
   function cancelTimer(): void {
     if (timer !== null) clearTimeout(timer);
     timer = null;
+    stopSlicedWrite();
   }
 
-  function writePlan(plan: Plan): boolean {
-    const written = storage.write(planKey, JSON.stringify(plan));
+  function storeText(plan: Plan, text: string): boolean {
+    const written = timed('lumaro:save-store', () => storage.write(planKey, text));
     boot.update({ localOk: written.ok });
     if (written.ok) updateKept(plan);
     return written.ok;
+  }
+
+  function writePlan(plan: Plan): boolean {
+    return storeText(plan, timed('lumaro:save-text', () => JSON.stringify(plan)));
   }
 
   function putPlan(plan: Plan, write = true): void {
@@ -114,20 +130,59 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
     if (write && facts && !facts.isSample) writePlan(put);
   }
 
-  function runWriteStep(): void {
-    const plan = current();
+  /** Start-up's plan, which the core has open already: the store takes it as it is. */
+  function adoptOpenPlan(plan: Plan, facts: PlanFacts): void {
+    quiet = true;
+    try {
+      store.adoptData(plan, facts);
+    } finally {
+      quiet = false;
+    }
+    remember(current(), facts);
+    dirty = false;
+    cancelTimer();
+  }
+
+  /** The core's write step for the plan on screen; true when it is to be written. */
+  function decideWrite(plan: Plan): boolean {
     const facts = factsOf(plan);
-    if (!facts) return;
+    if (!facts) return false;
     const step = ask('writeStep', { dirty, plan: facts, keptLineage: keptLineage(), asking });
     if (step === 'clean') dirty = false;
-    if (step === 'write' && writePlan(plan)) dirty = false;
+    return step === 'write';
+  }
+
+  /** Writes now, whole: the page is going, or a step must be on storage before the next. */
+  function runWriteStep(): void {
+    stopSlicedWrite();
+    const plan = current();
+    if (decideWrite(plan) && writePlan(plan)) dirty = false;
+  }
+
+  /**
+   * The timer's write: the text is made in slices, each in its own task, so a
+   * plan of years never holds the page for the whole of it; storage takes it
+   * in one more. A change meanwhile stops it and schedules its own write.
+   */
+  function runSlicedWrite(): void {
+    stopSlicedWrite();
+    const plan = current();
+    if (!decideWrite(plan)) return;
+    stopSlices = planTextInSlices(
+      plan,
+      (text) => {
+        stopSlices = null;
+        if (current() === plan && storeText(plan, text)) dirty = false;
+      },
+      later,
+    );
   }
 
   function scheduleWrite(): void {
     cancelTimer();
     timer = setTimeout(() => {
       timer = null;
-      runWriteStep();
+      runSlicedWrite();
     }, saveDelayMs);
   }
 
@@ -209,11 +264,18 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
   function readStored(): StoredPlan {
     const read = loadStoredPlan(core, storage);
     if (read.found === 'plan') remember(read.plan, read.facts);
-    if (read.found === 'unreadable') {
-      if (!read.movedAside) setAsideInMemory = read.text;
-      boot.update({ setAside: true });
-    }
+    if (read.found === 'unreadable') noteSetAside(read.text, read.movedAside);
     return read;
+  }
+
+  function noteSetAside(text: string, movedAside: boolean): void {
+    if (!movedAside) setAsideInMemory = text;
+    boot.update({ setAside: true });
+  }
+
+  /** Stored text that is no plan: moved to the set-aside key, or kept here when it cannot be. */
+  function setAside(text: string): void {
+    noteSetAside(text, moveAside(storage, text));
   }
 
   function startOver(): void {
@@ -268,6 +330,8 @@ export function createSaving({ core, store, storage, boot, saveFile }: SavingDep
 
   return {
     putPlan,
+    adoptOpenPlan,
+    setAside,
     writePlan,
     askChoice,
     startOver,

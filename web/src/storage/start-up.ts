@@ -1,64 +1,103 @@
 // Which plan the page opens with, and the page events that keep it saved.
-import type { Plan } from '../core/protocol';
-import { seedKey } from './keys';
+//
+// Start-up reads storage first and asks the core once: the stored text goes
+// across as it stands (`openStartPlan`), is read there once, and the plan
+// start-up shows is opened there. The page's copy of the stored plan is read
+// from its own text unless the core migrated it; the example plan is built
+// only when it is the one shown. The store is then made with that plan, and
+// saving takes it over (`beginSaving`).
+import type { Plan, PlanFacts, Result } from '../core/protocol';
+import { planKey, seedKey } from './keys';
 import type { KeyStorage } from './local-store';
-import type { CoreCall } from './plan-core';
+import { parseJson, type CoreWithText, type KnownPlan } from './plan-core';
 import type { Saving } from './saving';
 import type { SavingStore } from './store-port';
 import { readEmbeddedPlan } from './stored-plan';
 
-export type StartupDeps = {
-  core: CoreCall;
+export type FirstPlanDeps = {
+  core: CoreWithText;
   storage: KeyStorage;
-  saving: Saving;
-  /** The example plan already in the store. */
-  example: Plan;
   /** A new empty plan, for the `fresh` option. */
   emptyPlan: () => Plan | null;
   fresh: boolean;
   doc?: Document;
 };
 
-/** Puts the first plan into the store; may leave a choice open for the user. */
-export function openFirstPlan(deps: StartupDeps): void {
-  const { core, storage, saving, example, fresh } = deps;
-  if (fresh) {
-    const empty = deps.emptyPlan();
-    if (empty) saving.putPlan(empty, false);
-    return;
-  }
-  const embedded = readEmbeddedPlan(core, deps.doc);
-  const read = saving.readStored();
-  const stored = read.found === 'plan' && !read.facts.isSample ? read : null;
-  if (stored) saving.updateKept(stored.plan);
+/** The plan the page starts with, and what saving must know of how it was found. */
+export type FirstPlan = {
+  plan: Plan;
+  /** Its facts when the core has it open already; null when saving must still open it. */
+  facts: PlanFacts | null;
+  /** Written at once when it opens (an embedded plan that replaces nothing of the user's). */
+  write: boolean;
+  /** The user's own stored plan (no sample), which saving keeps as the saved one. */
+  stored: KnownPlan | null;
+  /** Stored text that is no plan this version can open: it is set aside. */
+  unreadable: string | null;
+  /** Show the stored plan, but ask whether to use this embedded one instead. */
+  askSeed: KnownPlan | null;
+};
 
+/** Reads storage and the page, asks the core once, and says which plan shows first. */
+export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
+  const { core, storage } = deps;
+  const none = { write: false, stored: null, unreadable: null, askSeed: null };
+  if (deps.fresh) {
+    const empty = deps.emptyPlan();
+    if (!empty) return { ok: false, error: 'The core made no empty plan.' };
+    return { ok: true, value: { ...none, plan: empty, facts: null } };
+  }
+
+  const embedded = readEmbeddedPlan(core, deps.doc);
   let markerSeen = false;
   if (embedded) {
-    saving.remember(embedded.plan, embedded.facts);
     const marker = embedded.facts.seedMarker;
     markerSeen = storage.read(seedKey) === marker;
     storage.write(seedKey, marker);
   }
 
-  const decided = core.call('startupPlan', {
-    stored: stored?.facts ?? null,
-    embedded: embedded?.facts ?? null,
-    markerSeen,
-  });
-  // Should the core not answer, the stored plan (or the example) shows and nothing is written.
-  const put = decided.ok ? decided.value : { put: stored ? 'stored' : 'example' };
-  if (put.put === 'embedded' && embedded) {
-    saving.putPlan(embedded.plan, true);
-    return;
+  const text = storage.read(planKey);
+  const started = core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text);
+  if (!started.ok) return started;
+  const answer = started.value;
+
+  let stored: KnownPlan | null = null;
+  if (answer.stored === 'plan' && answer.storedFacts && !answer.storedFacts.isSample) {
+    // The core read this very text; only a migrated plan comes back from it.
+    const plan = answer.storedPlan ?? (text === null ? null : (parseJson(text)?.value as Plan | undefined));
+    if (plan) stored = { plan, facts: answer.storedFacts };
   }
-  if (put.put === 'example' || !stored) {
-    saving.putPlan(example, false);
-    return;
+  const found = { ...none, stored, unreadable: answer.stored === 'unreadable' ? text : null };
+
+  if (answer.put === 'embedded' && embedded) {
+    return { ok: true, value: { ...found, plan: embedded.plan, facts: null, write: true } };
   }
-  saving.putPlan(stored.plan, false);
-  if ('ask' in put && put.ask === 'seed' && embedded) {
-    void saving.askChoice('seed', embedded.plan, stored.plan).then((answer) => {
-      if (answer === 'other') saving.putPlan(embedded.plan, true);
+  if (answer.put === 'example' && answer.example && answer.facts) {
+    return { ok: true, value: { ...found, plan: answer.example, facts: answer.facts } };
+  }
+  if (answer.put === 'stored' && stored && answer.facts) {
+    const askSeed = answer.ask === 'seed' && embedded ? embedded : null;
+    return { ok: true, value: { ...found, plan: stored.plan, facts: answer.facts, askSeed } };
+  }
+  return { ok: false, error: 'The core opened no plan to start with.' };
+}
+
+/** Saving takes over the first plan: what was stored, set aside or is to be written, and any question. */
+export function beginSaving(saving: Saving, first: FirstPlan): void {
+  if (first.unreadable !== null) saving.setAside(first.unreadable);
+  if (first.askSeed) saving.remember(first.askSeed.plan, first.askSeed.facts);
+  if (first.stored) {
+    saving.remember(first.stored.plan, first.stored.facts);
+    saving.updateKept(first.stored.plan);
+  }
+  if (first.facts) saving.adoptOpenPlan(first.plan, first.facts);
+  else saving.putPlan(first.plan, first.write);
+
+  const seed = first.askSeed;
+  const here = first.stored?.plan;
+  if (seed && here) {
+    void saving.askChoice('seed', seed.plan, here).then((answer) => {
+      if (answer === 'other') saving.putPlan(seed.plan, true);
     });
   }
 }

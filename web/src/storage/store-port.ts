@@ -12,6 +12,8 @@ export type SavingStore = {
    * facts of the plan now in the store, or none when the core would not open it.
    */
   putData(plan: Plan): PlanFacts | null;
+  /** Sets a plan the core has open already, with its facts, without asking it again. */
+  adoptData(plan: Plan, facts: PlanFacts): void;
   startFresh(): void;
   navigate(name: string): void;
   toast(text: string, tone?: 'plain' | 'good'): void;

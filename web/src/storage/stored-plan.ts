@@ -20,9 +20,14 @@ export function loadStoredPlan(core: CoreCall, storage: KeyStorage, key = planKe
   const parsed = parseJson(text);
   const plan = parsed ? readPlan(core, parsed.value) : null;
   if (plan?.ok) return { found: 'plan', ...plan.value };
+  return { found: 'unreadable', text, movedAside: moveAside(storage, text, key) };
+}
+
+/** Copies text that is no plan to the set-aside key, and only then removes it; says whether it moved. */
+export function moveAside(storage: KeyStorage, text: string, key = planKey): boolean {
   const copied = storage.write(setAsideKey, text);
   if (copied.ok) storage.remove(key);
-  return { found: 'unreadable', text, movedAside: copied.ok };
+  return copied.ok;
 }
 
 /** The plan a saved copy of the page carries in its seed element; none as served. */

@@ -5,7 +5,7 @@ import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../app/app-context';
 import type { CoreAccess } from '../app/start';
-import { callModule } from '../core/core';
+import { accessTo } from '../core/core';
 import { startNodeCore } from '../core/node-core';
 import type { CoreModule } from '../core/wasm-module';
 import { PlanLink } from './PlanLink';
@@ -24,7 +24,7 @@ afterEach(() => {
 });
 
 async function show(link: string, label?: string) {
-  const core: CoreAccess = { load: async () => ({ ok: true, value: null }), call: (c, a) => callModule(module, c, a) };
+  const core: CoreAccess = accessTo(module);
   const services = { core } as unknown as AppServices;
   root = document.createElement('div');
   document.body.append(root);

@@ -16,6 +16,7 @@ import type { DisplayCommands } from './displays';
 import type { KeepingCommands } from './keeping';
 import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
+import type { StartCommands } from './start';
 
 export type * from './records';
 export type * from './plan';
@@ -32,6 +33,7 @@ export type * from './displays';
 export type * from './keeping';
 export type * from './coaching';
 export type * from './boundary';
+export type * from './start';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -49,6 +51,10 @@ export type Commands = PlanCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;
+
+/** Commands that take one large text attached beside the request (`callWithText`). */
+export type TextCommands = StartCommands;
+export type TextCommandName = keyof TextCommands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
 export type ValueOf<C extends CommandName> = Commands[C]['value'];
 

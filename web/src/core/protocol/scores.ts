@@ -29,28 +29,6 @@ export type MeasureView = ScoreView & {
   numberTrend: Trend | null;
 };
 
-/** A score as the page shows it: the view and its words, all from the core. */
-export type ScoreReading = {
-  view: ScoreView;
-  face: FaceName;
-  word: string;
-  meaning: string;
-  scoreText: string;
-};
-
-export type ScorecardReading = ScoreReading & {
-  id: ScorecardId;
-  name: string;
-  question: string;
-  hue: string;
-};
-
-export type Overview = {
-  today: DateKey;
-  plan: ScoreReading;
-  scorecards: ScorecardReading[];
-};
-
 export type Scores = {
   plan: ScoreView;
   scorecards: Record<ScorecardId, ScoreView>;
@@ -73,5 +51,4 @@ export type Reading = {
 export type ScoreCommands = {
   /** Score views of `plan`, or of the open plan when it is absent. */
   scores: { args: { plan?: unknown; today?: DateKey; weeks?: number }; value: Scores };
-  overview: { args: { today?: DateKey }; value: Overview };
 };

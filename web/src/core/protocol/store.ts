@@ -71,7 +71,11 @@ export type Decision = 'none' | 'dismissed' | 'stale' | 'approved';
 export type Op<A, R = null> = { args: A; value: StoreAnswer<R> };
 
 export type StoreCommands = {
-  /** Seeds the random numbers new ids are made of (1 when never seeded). */
+  /**
+   * Seeds the random numbers new ids are made of (1 when never seeded). The
+   * page seeds it from the browser's random source at start; tests seed it
+   * for repeatable ids.
+   */
   seedIds: { args: { seed: number }; value: null };
   /** Fixes the time the store stamps and makes ids with; null frees it. */
   setClock: { args: { now: Time | null }; value: null };

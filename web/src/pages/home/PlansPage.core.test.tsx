@@ -6,7 +6,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../../app/app-context';
 import type { CoreAccess } from '../../app/start';
 import { testPlan, testToday } from '../../checkin/test-plan';
-import { callModule } from '../../core/core';
+import { accessTo } from '../../core/core';
 import { coreBuilt, startNodeCore } from '../../core/node-core';
 import { createPlanStore, type PlanStore } from '../../store/plan-store';
 import { PlansPage } from './PlansPage';
@@ -18,7 +18,7 @@ async function show(plan = testPlan()) {
   const started = await startNodeCore();
   if (!started.ok) throw new Error(started.error);
   const module = started.value;
-  const core: CoreAccess = { load: async () => ({ ok: true, value: null }), call: (c, a) => callModule(module, c, a) };
+  const core: CoreAccess = accessTo(module);
   core.call('setToday', { today: testToday });
   const opened = core.call('openPlan', { plan });
   if (!opened.ok) throw new Error(opened.error);

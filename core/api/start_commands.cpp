@@ -1,0 +1,102 @@
+// The plan the page starts with, in one call: the stored text is attached as
+// it stands, read (parsed, checked, migrated) once, and, when start-up shows
+// it, opened. The answer says what the page needs to go on (the choice, the
+// facts) and never carries the plan back unless the page has no copy of it:
+// a migrated plan, or the example plan, which is built only when it is shown.
+#include "api/command_groups.h"
+#include "api/facts_args.h"
+#include "content/example_plan.h"
+#include "keeping/facts.h"
+#include "keeping/facts_json.h"
+#include "keeping/start_up.h"
+#include "plan/migrate.h"
+#include "plan/plan_json.h"
+
+namespace lumaro {
+namespace {
+
+struct StoredRead {
+  std::optional<Plan> plan;
+  bool changed = false;   // the migration changed it
+  std::string problem;    // why the text is no plan, when there was text
+};
+
+StoredRead readStored(std::optional<std::string_view> text) {
+  StoredRead read;
+  if (!text) return read;
+  PlanRead parsed = readPlan(*text);
+  if (!parsed.plan) {
+    read.problem = parsed.error;
+    return read;
+  }
+  read.changed = migratePlan(*parsed.plan);
+  read.plan = std::move(parsed.plan);
+  return read;
+}
+
+// args: {embedded: facts or null, markerSeen, today?}; text: the stored plan, if any.
+CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<std::string_view> text, Time nowMs) {
+  const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
+  const bool markerSeen = args.flag("markerSeen");
+  const DateKey today = args.today(state, nowMs);
+  if (!args.ok()) return CommandResult::error(args);
+
+  StoredRead stored = readStored(text);
+  std::optional<PlanFacts> storedFacts;
+  if (stored.plan) storedFacts = factsOf(*stored.plan);
+  // A stored example plan is no plan of the user's: start-up passes it by.
+  const bool usable = storedFacts && !storedFacts->isSample;
+  const StartupChoice choice = startupPlan(usable ? &*storedFacts : nullptr, embedded ? &*embedded : nullptr, markerSeen);
+
+  JsonWriter out;
+  out.startObject();
+  out.key("stored");
+  out.string(stored.plan ? "plan" : text ? "unreadable" : "none");
+  if (!stored.problem.empty()) {
+    out.key("problem");
+    out.string(stored.problem);
+  }
+  if (stored.plan) {
+    out.key("storedFacts");
+    writeFacts(out, *stored.plan);
+    out.key("changed");
+    out.boolean(stored.changed);
+  }
+  out.key("put");
+  out.string(nameOf(choice.put));
+  if (choice.askSeed) {
+    out.key("ask");
+    out.string("seed");
+  }
+
+  // The page reads its copy of the stored plan from the text it holds; only a
+  // migrated plan, whose text is of an older shape, goes back.
+  if (usable && stored.changed) {
+    out.key("storedPlan");
+    writePlan(*stored.plan, out);
+  }
+  if (choice.put == StartPut::stored) {
+    state.open = std::make_unique<OpenPlan>(std::move(*stored.plan));
+  } else if (choice.put == StartPut::example) {
+    state.open = std::make_unique<OpenPlan>(buildSamplePlan(today, state.fixedNow.value_or(nowMs)));
+    out.key("example");
+    writePlan(state.open->plan, out);
+  }
+  if (choice.put != StartPut::embedded) {
+    out.key("facts");
+    writeFacts(out, state.open->plan);
+  }
+  out.endObject();
+  return CommandResult::value(out.take());
+}
+
+}  // namespace
+
+std::span<const TextCommand> startCommands() {
+  static constexpr TextCommand kCommands[] = {
+      {"openStartPlan", openStartPlanCommand},
+  };
+  return kCommands;
+}
+
+}  // namespace lumaro

@@ -1,0 +1,91 @@
+// Start-up's one call: the stored text read once, the choice made, and the
+// plan shown opened, with only what the page has no copy of sent back.
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "api/handle.h"
+
+namespace lumaro {
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string kPlan = fileText(LUMARO_PLAN_TESTDATA "/plan.json");
+const std::string kOldPlan = fileText(LUMARO_CLI_TESTDATA "/old-goal-lines.json");
+const std::string kSample = [] {
+  std::string text = kPlan;
+  text.replace(text.rfind("\"isSample\":false"), 16, "\"isSample\":true");
+  return text;
+}();
+constexpr const char* kNoEmbedded = R"({"command":"openStartPlan","args":{"embedded":null,"markerSeen":false}})";
+constexpr const char* kBlankEmbedded =
+    R"({"command":"openStartPlan","args":{"embedded":{"lineage":5,"updatedAt":6,"isSample":false,)"
+    R"("blank":false,"real":true},"markerSeen":false}})";
+
+struct StartCase {
+  const char* name;
+  const char* request;
+  std::optional<std::string> text;
+  const char* stored;
+  const char* put;
+  bool example;     // the example plan is built, opened and sent
+  bool storedPlan;  // the migrated stored plan is sent
+  bool open;        // a plan is open afterwards
+};
+
+TEST(OpenStartPlan, ReadsTheStoredTextOnceAndOpensWhatStartUpShows) {
+  const StartCase cases[] = {
+      {"nothing stored", kNoEmbedded, std::nullopt, "none", "example", true, false, true},
+      {"the user's plan", kNoEmbedded, kPlan, "plan", "stored", false, false, true},
+      {"a plan of an older shape", kNoEmbedded, kOldPlan, "plan", "stored", false, true, true},
+      {"text that is not JSON", kNoEmbedded, std::string("{\"schema\": 1, "), "unreadable", "example", true, false, true},
+      {"a stored example plan", kNoEmbedded, kSample, "plan", "example", true, false, true},
+      {"an embedded plan beside nothing stored", kBlankEmbedded, std::nullopt, "none", "embedded", false, false, false},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreState state;
+    state.fixedToday = "2026-12-15";
+    const std::string answer = handle(state, c.request, 1765800000000.0, c.text);
+    rapidjson::Document doc;
+    doc.Parse(answer.c_str());
+    ASSERT_TRUE(doc.IsObject() && doc["ok"].GetBool()) << answer.substr(0, 300);
+    const rapidjson::Value& value = doc["value"];
+    EXPECT_STREQ(value["stored"].GetString(), c.stored);
+    EXPECT_STREQ(value["put"].GetString(), c.put);
+    EXPECT_EQ(value.HasMember("example"), c.example);
+    EXPECT_EQ(value.HasMember("storedPlan"), c.storedPlan);
+    EXPECT_EQ(value.HasMember("problem"), std::string(c.stored) == "unreadable");
+    EXPECT_EQ(value.HasMember("facts"), c.open);
+    EXPECT_EQ(static_cast<bool>(state.open), c.open);
+    if (c.example) {
+      EXPECT_TRUE(state.open->plan.isSample);
+      EXPECT_TRUE(value["facts"]["isSample"].GetBool());
+    }
+    if (std::string(c.put) == "stored") {
+      EXPECT_FALSE(state.open->plan.isSample);
+      EXPECT_EQ(value["changed"].GetBool(), c.storedPlan);
+      EXPECT_EQ(value["facts"]["lineage"].GetDouble(), value["storedFacts"]["lineage"].GetDouble());
+    }
+  }
+}
+
+TEST(OpenStartPlan, OtherCommandsRefuseAnAttachedText) {
+  CoreState state;
+  EXPECT_EQ(handle(state, R"({"command":"todayKey","args":{}})", 0, std::string("text")),
+            R"({"ok":false,"error":"The command todayKey takes no attached text."})");
+  EXPECT_EQ(handle(state, kNoEmbedded, 0, std::string("{\"a\":\"\x93\"}")),
+            R"({"ok":false,"error":"The attached text is not UTF-8 text."})");
+  EXPECT_FALSE(state.open);
+}
+
+}  // namespace
+}  // namespace lumaro

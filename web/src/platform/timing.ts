@@ -1,0 +1,13 @@
+// Times a step of the page's own work as a performance measure, so the
+// benchmarks can say where a long task went. Only the latest measure of each
+// name is kept, so a long session does not collect them.
+export function timed<T>(name: string, step: () => T): T {
+  if (typeof performance === 'undefined' || typeof performance.measure !== 'function') return step();
+  const start = performance.now();
+  try {
+    return step();
+  } finally {
+    performance.clearMeasures(name);
+    performance.measure(name, { start, end: performance.now() });
+  }
+}
