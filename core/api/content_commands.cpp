@@ -1,15 +1,13 @@
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "content/example_people.h"
 #include "content/example_plan.h"
 #include "content/goal_library.h"
 #include "content/goal_library_json.h"
 #include "content/topics.h"
-#include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "plan/names.h"
 #include "plan/plan_json.h"
@@ -17,70 +15,50 @@
 namespace lumaro {
 namespace {
 
-// A text argument the command cannot do without.
-Read<std::string_view> textArg(const rapidjson::Value& args, const char* name,
-                               const char* sentence) {
-  const rapidjson::Value* found = field(args, name);
-  if (!found || !found->IsString()) return Read<std::string_view>::fail(sentence);
-  return Read<std::string_view>(textOf(*found));
-}
-
-// The optional argument `scorecardId`: nothing when absent or null.
-Read<std::optional<ScorecardId>> scorecardArg(const rapidjson::Value& args) {
-  const rapidjson::Value* found = field(args, "scorecardId");
-  if (!found || found->IsNull()) return Read<std::optional<ScorecardId>>(std::nullopt);
-  std::optional<ScorecardId> id;
-  if (found->IsString()) id = scorecardIdFrom(textOf(*found));
-  if (!id)
-    return Read<std::optional<ScorecardId>>::fail(
-        "The scorecard is not one of healthy, people, money or better.");
-  return Read<std::optional<ScorecardId>>(id);
-}
-
 void writeTexts(JsonWriter& out, const auto& texts) {
   out.startArray();
   for (const auto& text : texts) out.string(text);
   out.endArray();
 }
 
-CommandResult goalLibraryCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::optional<ScorecardId>> scorecard = scorecardArg(args);
-  if (!scorecard.value) return CommandResult::error(scorecard.problem);
+CommandResult goalLibraryCommand(CoreState&, Args& args, Time) {
+  const std::optional<ScorecardId> scorecard = args.optionalScorecard("scorecardId");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
   for (const LibraryGoal& goal : goalLibrary())
-    if (!*scorecard.value || goal.scorecardId == **scorecard.value) writeLibraryGoal(out, goal);
+    if (!scorecard || goal.scorecardId == *scorecard) writeLibraryGoal(out, goal);
   out.endArray();
   return CommandResult::value(out.take());
 }
 
-CommandResult libraryGoalCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::string_view> id = textArg(args, "id", "The library goal's id is missing.");
-  if (!id.value) return CommandResult::error(id.problem);
-  const LibraryGoal* goal = findLibraryGoal(*id.value);
+CommandResult libraryGoalCommand(CoreState&, Args& args, Time) {
+  const std::string id = args.text("id");
+  if (!args.ok()) return CommandResult::error(args);
+  const LibraryGoal* goal = findLibraryGoal(id);
   if (!goal) return CommandResult::value("null");
   JsonWriter out;
   writeLibraryGoal(out, *goal);
   return CommandResult::value(out.take());
 }
 
-CommandResult libraryDraftCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::string_view> id = textArg(args, "id", "The library goal's id is missing.");
-  if (!id.value) return CommandResult::error(id.problem);
-  const LibraryGoal* goal = findLibraryGoal(*id.value);
+CommandResult libraryDraftCommand(CoreState&, Args& args, Time) {
+  const std::string id = args.text("id");
+  if (!args.ok()) return CommandResult::error(args);
+  const LibraryGoal* goal = findLibraryGoal(id);
   if (!goal) return CommandResult::value("null");
   JsonWriter out;
   writeLibraryDraft(out, *goal);
   return CommandResult::value(out.take());
 }
 
-CommandResult topicTagsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::optional<ScorecardId>> scorecard = scorecardArg(args);
-  if (!scorecard.value) return CommandResult::error(scorecard.problem);
+CommandResult topicTagsCommand(CoreState&, Args& args, Time) {
+  const std::optional<ScorecardId> scorecard = args.optionalScorecard("scorecardId");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
   for (const TopicTag& tag : topicTags()) {
-    if (*scorecard.value && tag.scorecardId != **scorecard.value) continue;
+    if (scorecard && tag.scorecardId != *scorecard) continue;
     out.startObject();
     out.key("tag");
     out.string(tag.tag);
@@ -96,19 +74,19 @@ CommandResult topicTagsCommand(CoreState&, const rapidjson::Value& args, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult tagNameCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::string_view> tag = textArg(args, "tag", "The tag is missing.");
-  if (!tag.value) return CommandResult::error(tag.problem);
+CommandResult tagNameCommand(CoreState&, Args& args, Time) {
+  const std::string tag = args.text("tag");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  out.string(tagDisplayName(*tag.value));
+  out.string(tagDisplayName(tag));
   return CommandResult::value(out.take());
 }
 
-CommandResult tagIdeasCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::string_view> tag = textArg(args, "tag", "The tag is missing.");
-  if (!tag.value) return CommandResult::error(tag.problem);
+CommandResult tagIdeasCommand(CoreState&, Args& args, Time) {
+  const std::string tag = args.text("tag");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writeTexts(out, tagIdeas(*tag.value));
+  writeTexts(out, tagIdeas(tag));
   return CommandResult::value(out.take());
 }
 
@@ -129,42 +107,42 @@ void writePersona(JsonWriter& out, const Persona& persona) {
   out.endObject();
 }
 
-CommandResult examplePeopleCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::optional<ScorecardId>> scorecard = scorecardArg(args);
-  if (!scorecard.value) return CommandResult::error(scorecard.problem);
+CommandResult examplePeopleCommand(CoreState&, Args& args, Time) {
+  const std::optional<ScorecardId> scorecard = args.optionalScorecard("scorecardId");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
   for (const Persona& persona : examplePeople())
-    if (!*scorecard.value || persona.scorecardId == **scorecard.value) writePersona(out, persona);
+    if (!scorecard || persona.scorecardId == *scorecard) writePersona(out, persona);
   out.endArray();
   return CommandResult::value(out.take());
 }
 
-CommandResult examplePersonCommand(CoreState&, const rapidjson::Value& args, Time) {
-  Read<std::string_view> id = textArg(args, "id", "The person's id is missing.");
-  if (!id.value) return CommandResult::error(id.problem);
-  const Persona* persona = findPersona(*id.value);
+CommandResult examplePersonCommand(CoreState&, Args& args, Time) {
+  const std::string id = args.text("id");
+  if (!args.ok()) return CommandResult::error(args);
+  const Persona* persona = findPersona(id);
   if (!persona) return CommandResult::value("null");
   JsonWriter out;
   writePersona(out, *persona);
   return CommandResult::value(out.take());
 }
 
-CommandResult examplePlanCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
+CommandResult examplePlanCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writePlan(buildSamplePlan(*today.value, state.fixedNow.value_or(nowMs)), out);
+  writePlan(buildSamplePlan(today, state.fixedNow.value_or(nowMs)), out);
   return CommandResult::value(out.take());
 }
 
 // Makes the example plan the open plan, so start-up need not send it back
 // across the boundary to score it.
-CommandResult openExamplePlanCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
+CommandResult openExamplePlanCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  if (!args.ok()) return CommandResult::error(args);
   state.open =
-      std::make_unique<OpenPlan>(buildSamplePlan(*today.value, state.fixedNow.value_or(nowMs)));
+      std::make_unique<OpenPlan>(buildSamplePlan(today, state.fixedNow.value_or(nowMs)));
   return CommandResult::value("null");
 }
 

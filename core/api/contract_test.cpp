@@ -1,10 +1,14 @@
 // Runs the boundary's contract fixtures natively. The page runs the very same
 // files through the WebAssembly module, so both sides answer alike.
 //
-// Each file is a list of steps {"request": ..., "response": ...}, run in order
-// on a fresh store.
+// Each file is a list of steps {"shows": ..., "request": ..., "response": ...},
+// run in order on a fresh store; "shows" says in a line what the step shows. With LUMARO_CONTRACT_REWRITE set, the files are written
+// back with the answers given (scripts/contract-rewrite.sh): for a change
+// meant to change answers, read the difference before keeping it.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -44,17 +48,32 @@ TEST_P(Contract, AnswersAsTheFixtureSays) {
   rapidjson::Document steps;
   steps.Parse<rapidjson::kParseFullPrecisionFlag>(readFile(GetParam()).c_str());
   ASSERT_TRUE(steps.IsArray()) << GetParam() << " is not a list of steps";
+  for (const rapidjson::Value& step : steps.GetArray())
+    ASSERT_TRUE(step.HasMember("shows") && step["shows"].IsString())
+        << GetParam().filename() << ": every step says in a line what it shows";
 
+  const bool rewrite = std::getenv("LUMARO_CONTRACT_REWRITE") != nullptr;
   CoreState state;
   for (rapidjson::SizeType i = 0; i < steps.Size(); ++i) {
-    const rapidjson::Value& step = steps[i];
+    rapidjson::Value& step = steps[i];
     std::string answer = handle(state, canonicalJson(step["request"]), 0);
     rapidjson::Document got;
     got.Parse<rapidjson::kParseFullPrecisionFlag>(answer.c_str());
     ASSERT_FALSE(got.HasParseError()) << answer;
-    EXPECT_TRUE(got == step["response"]) << "step " << i + 1 << " of " << GetParam().filename()
+    if (rewrite) {
+      step["response"].CopyFrom(got, steps.GetAllocator());
+      continue;
+    }
+    EXPECT_TRUE(got == step["response"]) << "step " << i + 1 << " of " << GetParam().filename() << ": "
+                                         << (step.HasMember("shows") ? step["shows"].GetString() : "")
                                          << "\n  got:      " << answer
                                          << "\n  expected: " << canonicalJson(step["response"]);
+  }
+  if (rewrite) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    steps.Accept(writer);
+    std::ofstream(GetParam(), std::ios::binary) << text.GetString();
   }
 }
 

@@ -1,10 +1,7 @@
 // The words and few rules of the score displays. Every command takes plain
 // values (a score, a view, weekly values, labels) and never reads the plan, so
 // a display can draw anything a page hands it.
-#include "api/command_args.h"
 #include "api/command_groups.h"
-#include "api/display_args.h"
-#include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "scoring/calendar.h"
 #include "wording/dates.h"
@@ -52,24 +49,15 @@ void writeChip(JsonWriter& out, std::optional<double> delta, std::string_view su
   out.endObject();
 }
 
-// The first problem among several reads, or empty when all went well.
-template <typename... Reads>
-std::string firstProblem(const Reads&... reads) {
-  std::string problem;
-  ((problem.empty() && !reads.value ? (void)(problem = reads.problem) : (void)0), ...);
-  return problem;
-}
-
-CommandResult gaugeWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto score = scoreArg(args, "score");
-  const auto provisional = boolArg(args, "provisional", false);
-  const auto label = textArg(args, "label", "");
-  if (std::string problem = firstProblem(score, provisional, label); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult gaugeWordsCommand(CoreState&, Args& args, Time) {
+  const std::optional<double> score = args.score("score");
+  const bool provisional = args.optionalFlag("provisional").value_or(false);
+  const std::string label = args.optionalText("label").value_or("");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startObject();
-  member(out, "face", faceName(faceFor(*score.value)));
-  member(out, "spoken", gaugeLabel(*score.value, *provisional.value, *label.value));
+  member(out, "face", faceName(faceFor(score)));
+  member(out, "spoken", gaugeLabel(score, provisional, label));
   out.key("bands");
   out.startArray();
   for (const FaceBand& band : faceBands()) {
@@ -86,53 +74,47 @@ CommandResult gaugeWordsCommand(CoreState&, const rapidjson::Value& args, Time) 
   return CommandResult::value(out.take());
 }
 
-CommandResult faceBadgeWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto score = scoreArg(args, "score");
-  const auto showScore = boolArg(args, "showScore", false);
-  if (std::string problem = firstProblem(score, showScore); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult faceBadgeWordsCommand(CoreState&, Args& args, Time) {
+  const std::optional<double> score = args.score("score");
+  const bool showScore = args.optionalFlag("showScore").value_or(false);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writeBadge(out, faceBadgeWords(*score.value, *showScore.value));
+  writeBadge(out, faceBadgeWords(score, showScore));
   return CommandResult::value(out.take());
 }
 
-CommandResult viewBadgeWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto view = viewArg(args, "view");
-  const auto showScore = boolArg(args, "showScore", false);
-  if (std::string problem = firstProblem(view, showScore); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult viewBadgeWordsCommand(CoreState&, Args& args, Time) {
+  const ScoreView view = args.view("view");
+  const bool showScore = args.optionalFlag("showScore").value_or(false);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writeBadge(out, viewBadgeWords(*view.value, *showScore.value));
+  writeBadge(out, viewBadgeWords(view, showScore));
   return CommandResult::value(out.take());
 }
 
-CommandResult trendWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto direction = trendArg(args, "direction");
-  const auto good = optionalBoolArg(args, "good");
-  const auto label = textArg(args, "label", "");
-  if (std::string problem = firstProblem(direction, good, label); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult trendWordsCommand(CoreState&, Args& args, Time) {
+  const std::optional<Trend> direction = args.trend("direction");
+  const std::optional<bool> good = args.optionalFlag("good");
+  const std::string label = args.optionalText("label").value_or("");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writeTrend(out, *direction.value, *good.value, *label.value);
+  writeTrend(out, direction, good, label);
   return CommandResult::value(out.take());
 }
 
-CommandResult pointsChipWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto delta = optionalNumberArg(args, "delta");
-  const auto suffix = textArg(args, "suffix", "");
-  if (std::string problem = firstProblem(delta, suffix); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult pointsChipWordsCommand(CoreState&, Args& args, Time) {
+  const std::optional<double> delta = args.optionalNumber("delta");
+  const std::string suffix = args.optionalText("suffix").value_or("");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
-  writeChip(out, *delta.value, *suffix.value);
+  writeChip(out, delta, suffix);
   return CommandResult::value(out.take());
 }
 
-CommandResult changeLineWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto view = viewArg(args, "view");
-  const auto words = textArg(args, "words", "since last week");
-  if (std::string problem = firstProblem(view, words); !problem.empty())
-    return CommandResult::error(problem);
-  const ScoreView& v = *view.value;
+CommandResult changeLineWordsCommand(CoreState&, Args& args, Time) {
+  const ScoreView v = args.view("view");
+  const std::string words = args.optionalText("words").value_or("since last week");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   if (!v.score || v.provisional) {
     out.null();
@@ -150,105 +132,91 @@ CommandResult changeLineWordsCommand(CoreState&, const rapidjson::Value& args, T
     writeTrend(out, v.trend, v.trend == Trend::up, "");
     out.key("chip");
     writeChip(out, static_cast<double>(*v.delta), "");
-    member(out, "words", *words.value);
+    member(out, "words", words);
     out.endObject();
   }
   return CommandResult::value(out.take());
 }
 
-CommandResult sparkFloorCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const rapidjson::Value* found = field(args, "series");
-  const char* problem = "The argument series must be a list of lists of numbers and nulls.";
-  if (!found || !found->IsArray()) return CommandResult::error(problem);
+CommandResult sparkFloorCommand(CoreState&, Args& args, Time) {
   std::vector<std::vector<std::optional<double>>> series;
-  for (const rapidjson::Value& item : found->GetArray()) {
-    auto values = valueList(item);
-    if (!values) return CommandResult::error(problem);
-    series.push_back(std::move(*values));
+  for (const rapidjson::Value* item : args.items("series", "lists of numbers and nulls")) {
+    auto values = numbersAndNulls(*item);
+    if (!values) args.must("series", "a list of lists of numbers and nulls");
+    else series.push_back(std::move(*values));
   }
-  JsonWriter out;
-  out.number(sparkFloor(series));
-  return CommandResult::value(out.take());
+  if (!args.ok()) return CommandResult::error(args);
+  return written([&](JsonWriter& out) { out.number(sparkFloor(series)); });
 }
 
-Read<ValueFormat> formatArg(const rapidjson::Value& args) {
-  const auto text = textArg(args, "format", "whole");
-  if (!text.value) return Read<ValueFormat>::fail(text.problem);
-  if (*text.value == "whole") return Read<ValueFormat>(ValueFormat::whole);
-  if (*text.value == "number") return Read<ValueFormat>(ValueFormat::number);
-  return Read<ValueFormat>::fail("The argument format must be \"whole\" or \"number\".");
+std::optional<ValueFormat> formatFrom(std::string_view text) {
+  if (text == "whole") return ValueFormat::whole;
+  if (text == "number") return ValueFormat::number;
+  return std::nullopt;
 }
 
-Read<std::vector<ChartSeries>> seriesArg(const rapidjson::Value& args) {
-  using List = std::vector<ChartSeries>;
-  const rapidjson::Value* found = field(args, "series");
-  const char* problem = "The argument series must be a list of {name, values}.";
-  if (!found || !found->IsArray()) return Read<List>::fail(problem);
-  List series;
-  for (const rapidjson::Value& item : found->GetArray()) {
-    if (!item.IsObject()) return Read<List>::fail(problem);
-    const auto name = textArg(item, "name", "");
-    const auto values = valuesArg(item, "values");
-    if (!name.value || !values.value) return Read<List>::fail(problem);
-    series.push_back({*name.value, *values.value});
+std::vector<ChartSeries> seriesOf(Args& args) {
+  std::vector<ChartSeries> series;
+  for (const rapidjson::Value* item : args.items("series", "{name, values}")) {
+    Args fields = args.inside(item);
+    ChartSeries one{fields.optionalText("name").value_or(""), fields.values("values")};
+    if (!fields.ok() || !item->IsObject()) args.must("series", "a list of {name, values}");
+    series.push_back(std::move(one));
   }
-  return Read<List>(std::move(series));
+  return series;
 }
 
-CommandResult lineChartWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto description = textArg(args, "description", "");
-  const auto labels = textListArg(args, "labels");
-  const auto series = seriesArg(args);
-  const auto min = numberArg(args, "min", 0);
-  const auto max = numberArg(args, "max", 100);
-  const auto target = optionalNumberArg(args, "target");
-  const auto targetLabel = textArg(args, "targetLabel", "Target");
-  const auto format = formatArg(args);
-  const auto unit = textArg(args, "unit", "");
-  if (std::string problem = firstProblem(description, labels, series, min, max, target,
-                                         targetLabel, format, unit);
-      !problem.empty())
-    return CommandResult::error(problem);
-  if (*max.value < *min.value) return CommandResult::error("The chart's max is below its min.");
+CommandResult lineChartWordsCommand(CoreState&, Args& args, Time) {
+  const std::string description = args.optionalText("description").value_or("");
+  const std::vector<std::string> labels = args.optionalTexts("labels").value_or(std::vector<std::string>{});
+  const std::vector<ChartSeries> series = seriesOf(args);
+  const double min = args.optionalNumber("min").value_or(0);
+  const double max = args.optionalNumber("max").value_or(100);
+  const std::optional<double> target = args.optionalNumber("target");
+  const std::string targetLabel = args.optionalText("targetLabel").value_or("Target");
+  const ValueFormat format = args.optionalWord("format", formatFrom, "whole or number").value_or(ValueFormat::whole);
+  const std::string unit = args.optionalText("unit").value_or("");
+  if (!args.ok()) return CommandResult::error(args);
+  if (max < min) return CommandResult::error("The chart's max is below its min.");
 
   JsonWriter out;
   out.startObject();
   member(out, "spoken",
-         chartDescription(*description.value, *labels.value, *series.value, *format.value, *unit.value));
+         chartDescription(description, labels, series, format, unit));
   member(out, "hint", chartKeysHint());
   out.key("grid");
   out.startArray();
   for (int k = 0; k <= 4; ++k) {
-    const double value = *min.value + k * (*max.value - *min.value) / 4;
+    const double value = min + k * (max - min) / 4;
     out.startObject();
     out.key("value");
     out.number(value);
-    member(out, "text", chartNumber(value, *format.value));
+    member(out, "text", chartNumber(value, format));
     out.endObject();
   }
   out.endArray();
   out.key("target");
-  const std::optional<double> t = *target.value;
-  if (t && *t >= *min.value && *t <= *max.value) {
+  const std::optional<double> t = target;
+  if (t && *t >= min && *t <= max) {
     out.startObject();
     out.key("value");
     out.number(*t);
-    member(out, "label", *targetLabel.value);
+    member(out, "label", targetLabel);
     out.endObject();
   } else {
     out.null();
   }
   out.key("weeks");
   out.startArray();
-  for (std::size_t i = 0; i < labels.value->size(); ++i) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
     out.startObject();
-    member(out, "label", (*labels.value)[i]);
+    member(out, "label", (labels)[i]);
     out.key("values");
     out.startArray();
-    for (const ChartSeries& s : *series.value)
-      out.string(chartValue(i < s.values.size() ? s.values[i] : std::nullopt, *format.value, *unit.value));
+    for (const ChartSeries& s : series)
+      out.string(chartValue(i < s.values.size() ? s.values[i] : std::nullopt, format, unit));
     out.endArray();
-    member(out, "status", chartWeekText((*labels.value)[i], i, *series.value, *format.value, *unit.value));
+    member(out, "status", chartWeekText((labels)[i], i, series, format, unit));
     out.endObject();
   }
   out.endArray();
@@ -256,21 +224,20 @@ CommandResult lineChartWordsCommand(CoreState&, const rapidjson::Value& args, Ti
   return CommandResult::value(out.take());
 }
 
-CommandResult weekBarsWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto description = textArg(args, "description", "");
-  const auto labels = textListArg(args, "labels");
-  const auto scores = scoresArg(args, "scores");
-  if (std::string problem = firstProblem(description, labels, scores); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult weekBarsWordsCommand(CoreState&, Args& args, Time) {
+  const std::string description = args.optionalText("description").value_or("");
+  const std::vector<std::string> labels = args.optionalTexts("labels").value_or(std::vector<std::string>{});
+  const std::vector<std::optional<double>> scores = args.scores("scores");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startObject();
-  member(out, "spoken", weekBarsDescription(*description.value, *labels.value, *scores.value));
+  member(out, "spoken", weekBarsDescription(description, labels, scores));
   out.key("weeks");
   out.startArray();
-  for (std::size_t i = 0; i < labels.value->size(); ++i) {
-    const std::optional<double> score = i < scores.value->size() ? (*scores.value)[i] : std::nullopt;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const std::optional<double> score = i < scores.size() ? (scores)[i] : std::nullopt;
     out.startObject();
-    member(out, "label", (*labels.value)[i]);
+    member(out, "label", (labels)[i]);
     member(out, "face", faceName(faceFor(score)));
     member(out, "text", weekBarText(score));
     out.endObject();
@@ -280,21 +247,17 @@ CommandResult weekBarsWordsCommand(CoreState&, const rapidjson::Value& args, Tim
   return CommandResult::value(out.take());
 }
 
-CommandResult balanceWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const rapidjson::Value* found = field(args, "items");
-  const char* problem = "The argument items must be a list of {id, name, score}, each score from 0 to 100 or null.";
-  if (!found || !found->IsArray()) return CommandResult::error(problem);
+CommandResult balanceWordsCommand(CoreState&, Args& args, Time) {
   std::vector<std::string> ids;
   std::vector<BalanceItem> items;
-  for (const rapidjson::Value& item : found->GetArray()) {
-    if (!item.IsObject()) return CommandResult::error(problem);
-    const auto id = textArg(item, "id", "");
-    const auto name = textArg(item, "name", "");
-    const auto score = scoreArg(item, "score");
-    if (!firstProblem(id, name, score).empty()) return CommandResult::error(problem);
-    ids.push_back(*id.value);
-    items.push_back({*name.value, *score.value});
+  for (const rapidjson::Value* item : args.items("items", "{id, name, score}")) {
+    Args fields = args.inside(item);
+    ids.push_back(fields.optionalText("id").value_or(""));
+    items.push_back({fields.optionalText("name").value_or(""), fields.score("score")});
+    if (!fields.ok() || !item->IsObject())
+      args.must("items", "a list of {id, name, score}, each score from 0 to 100 or null");
   }
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startObject();
   member(out, "spoken", balanceDescription(items));
@@ -313,23 +276,22 @@ CommandResult balanceWordsCommand(CoreState&, const rapidjson::Value& args, Time
   return CommandResult::value(out.take());
 }
 
-CommandResult daysLeftWordsCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const auto daysLeft = wholeArg(args, "daysLeft");
-  const auto totalDays = wholeArg(args, "totalDays");
-  if (std::string problem = firstProblem(daysLeft, totalDays); !problem.empty())
-    return CommandResult::error(problem);
+CommandResult daysLeftWordsCommand(CoreState&, Args& args, Time) {
+  const int daysLeft = args.whole("daysLeft");
+  const int totalDays = args.whole("totalDays");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startObject();
   out.key("share");
-  out.number(timeGoneShare(*daysLeft.value, *totalDays.value));
-  member(out, "count", formatNumber(*daysLeft.value));
-  member(out, "word", daysLeftWord(*daysLeft.value));
-  member(out, "spoken", daysLeftSpoken(*daysLeft.value, *totalDays.value));
+  out.number(timeGoneShare(daysLeft, totalDays));
+  member(out, "count", formatNumber(daysLeft));
+  member(out, "word", daysLeftWord(daysLeft));
+  member(out, "spoken", daysLeftSpoken(daysLeft, totalDays));
   out.endObject();
   return CommandResult::value(out.take());
 }
 
-CommandResult calendarWordsCommand(CoreState&, const rapidjson::Value&, Time) {
+CommandResult calendarWordsCommand(CoreState&, Args&, Time) {
   JsonWriter out;
   out.startObject();
   out.key("weekdays");
@@ -347,14 +309,13 @@ CommandResult calendarWordsCommand(CoreState&, const rapidjson::Value&, Time) {
 
 // The completed weeks a view's series covers, oldest first, with the short
 // date a chart writes under each and the label said elsewhere.
-CommandResult weekLabelsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  Read<int> weeks = weeksArg(args);
-  if (!weeks.value) return CommandResult::error(weeks.problem);
+CommandResult weekLabelsCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  const int weeks = args.optionalWhole("weeks", 1, 520).value_or(kViewWeeks);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
-  for (const WeekKey& week : pastWeeks(*weeks.value, *today.value)) {
+  for (const WeekKey& week : pastWeeks(weeks, today)) {
     out.startObject();
     member(out, "week", week);
     member(out, "short", shortDate(week));

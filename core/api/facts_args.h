@@ -4,18 +4,15 @@
 
 #include <optional>
 
+#include "api/args.h"
 #include "keeping/facts.h"
-#include "store/operation_args.h"
 
 namespace lumaro {
 
-// A required true or false.
-bool flag(OperationArgs& args, const char* name);
-
 // Facts as `planFacts` gave them; only the fields the decisions use are read.
-PlanFacts factsFrom(OperationArgs& args, const char* name);
+PlanFacts factsFrom(Args& args, const char* name);
 
 // Absent or null: there is no such plan.
-std::optional<PlanFacts> optionalFacts(OperationArgs& args, const char* name);
+std::optional<PlanFacts> optionalFacts(Args& args, const char* name);
 
 }  // namespace lumaro

@@ -40,14 +40,15 @@ std::string handle(CoreState& state, std::string_view request, Time nowMs, std::
   if (!argValue.IsObject()) return errorAnswer("The arguments of a command must be a record.");
 
   const std::string_view name(command->GetString(), command->GetStringLength());
+  Args read(argValue);
   CommandResult result;
   if (const TextCommand* withText = findTextCommand(name)) {
-    result = withText->run(state, argValue, text, nowMs);
+    result = withText->run(state, read, text, nowMs);
   } else {
     const Command* found = findCommand(name);
     if (!found) return errorAnswer("There is no command named " + std::string(name) + ".");
     if (text) return errorAnswer("The command " + std::string(name) + " takes no attached text.");
-    result = found->run(state, argValue, nowMs);
+    result = found->run(state, read, nowMs);
   }
   if (!result.ok) return errorAnswer(result.text);
   return "{\"ok\":true,\"value\":" + result.text + "}";

@@ -4,7 +4,6 @@
 // core gave them, so no plan crosses the boundary for a decision.
 #include <algorithm>
 
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "api/facts_args.h"
 #include "keeping/facts_json.h"
@@ -13,52 +12,30 @@
 #include "keeping/start_up.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
-#include "store/operation_args.h"
 
 namespace lumaro {
 namespace {
 
 using rapidjson::Value;
 
-std::vector<Time> numbers(OperationArgs& args, const char* name) {
-  std::vector<Time> list;
-  const Value* found = args.list(name);
-  if (!args.ok()) return list;
-  for (const Value& item : found->GetArray()) {
-    if (!item.IsNumber()) {
-      args.fail("The argument " + std::string(name) + " must be a list of numbers.");
-      return {};
-    }
-    list.push_back(item.GetDouble());
-  }
-  return list;
-}
-
-CommandResult problem(const OperationArgs& args) { return CommandResult::error(args.problem()); }
 
 // ---------------------------------------------------------------- facts
 
-CommandResult planFactsCommand(CoreState& state, const Value& args, Time) {
-  JsonWriter out;
-  if (hasArg(args, "plan")) {
-    Read<PlanArg> read = planArg(args);
-    if (!read.value) return CommandResult::error(read.problem);
-    writeFacts(out, read.value->plan);
-  } else {
-    if (!state.open) return CommandResult::error("No plan is open.");
-    writeFacts(out, state.open->plan);
-  }
-  return CommandResult::value(out.take());
+// Of `plan`, or of the open plan when none is sent.
+CommandResult planFactsCommand(CoreState& state, Args& args, Time) {
+  const std::optional<PlanArg> sent = args.raw("plan") ? args.plan("plan") : std::nullopt;
+  if (!args.ok()) return CommandResult::error(args);
+  if (!sent && !state.open) return CommandResult::error(std::string(kNoPlanOpen));
+  return written([&](JsonWriter& out) { writeFacts(out, sent ? sent->plan : state.open->plan); });
 }
 
 // ---------------------------------------------------------------- decisions
 
-CommandResult startupPlanCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult startupPlanCommand(CoreState&, Args& args, Time) {
   const std::optional<PlanFacts> stored = optionalFacts(args, "stored");
   const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
-  const bool markerSeen = flag(args, "markerSeen");
-  if (!args.ok()) return problem(args);
+  const bool markerSeen = args.flag("markerSeen");
+  if (!args.ok()) return CommandResult::error(args);
   const StartupChoice choice = startupPlan(stored ? &*stored : nullptr, embedded ? &*embedded : nullptr, markerSeen);
   JsonWriter out;
   out.startObject();
@@ -72,11 +49,10 @@ CommandResult startupPlanCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult keptAfterCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult keptAfterCommand(CoreState&, Args& args, Time) {
   const std::optional<PlanFacts> kept = optionalFacts(args, "kept");
   const PlanFacts plan = factsFrom(args, "plan");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   switch (keptAfter(kept ? &*kept : nullptr, plan)) {
     case KeptAfter::plan: out.string("plan"); break;
@@ -95,16 +71,15 @@ std::string_view nameOf(ChangeThen then) {
   return "stop";
 }
 
-CommandResult changeStepCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult changeStepCommand(CoreState&, Args& args, Time) {
   ChangeFacts facts;
   facts.plan = factsFrom(args, "plan");
   facts.keptLineage = args.optionalNumber("keptLineage");
   facts.accepted = args.optionalNumber("accepted");
-  facts.blankLineages = numbers(args, "blankLineages");
-  facts.startingOver = flag(args, "startingOver");
-  facts.asking = flag(args, "asking");
-  if (!args.ok()) return problem(args);
+  facts.blankLineages = args.numbers("blankLineages");
+  facts.startingOver = args.flag("startingOver");
+  facts.asking = args.flag("asking");
+  if (!args.ok()) return CommandResult::error(args);
   const ChangeStep step = changeStep(facts);
   JsonWriter out;
   out.startObject();
@@ -120,14 +95,13 @@ CommandResult changeStepCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult writeStepCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult writeStepCommand(CoreState&, Args& args, Time) {
   WriteFacts facts;
-  facts.dirty = flag(args, "dirty");
+  facts.dirty = args.flag("dirty");
   facts.plan = factsFrom(args, "plan");
   facts.keptLineage = args.optionalNumber("keptLineage");
-  facts.asking = flag(args, "asking");
-  if (!args.ok()) return problem(args);
+  facts.asking = args.flag("asking");
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   switch (writeStep(facts)) {
     case WriteStep::nothing: out.string("nothing"); break;
@@ -138,26 +112,24 @@ CommandResult writeStepCommand(CoreState&, const Value& raw, Time) {
   return CommandResult::value(out.take());
 }
 
-CommandResult adoptsOtherWindowCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult adoptsOtherWindowCommand(CoreState&, Args& args, Time) {
   AdoptFacts facts;
   facts.incoming = factsFrom(args, "incoming");
   facts.current = factsFrom(args, "current");
-  facts.dirty = flag(args, "dirty");
-  facts.choiceOpen = flag(args, "choiceOpen");
-  if (!args.ok()) return problem(args);
+  facts.dirty = args.flag("dirty");
+  facts.choiceOpen = args.flag("choiceOpen");
+  if (!args.ok()) return CommandResult::error(args);
   return CommandResult::value(adoptsOtherWindow(facts) ? "true" : "false");
 }
 
-CommandResult keepingNoticesCommand(CoreState&, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult keepingNoticesCommand(CoreState&, Args& args, Time) {
   NoticeFacts facts;
-  facts.localOk = flag(args, "localOk");
-  facts.setAside = flag(args, "setAside");
-  facts.hasSavedPlan = flag(args, "hasSavedPlan");
-  facts.isSample = flag(args, "isSample");
+  facts.localOk = args.flag("localOk");
+  facts.setAside = args.flag("setAside");
+  facts.hasSavedPlan = args.flag("hasSavedPlan");
+  facts.isSample = args.flag("isSample");
   facts.routeName = args.text("routeName");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   JsonWriter out;
   out.startArray();
   for (NoticeKind kind : noticesFor(facts)) out.string(nameOf(kind));

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "plan/links.h"
 
@@ -11,15 +10,14 @@ namespace lumaro {
 namespace {
 
 // {link} -> the address to open, or null when the text is shown as plain text.
-CommandResult clickableLinkCommand(CoreState&, const rapidjson::Value& args, Time) {
-  const rapidjson::Value* link = field(args, "link");
-  if (!link || !link->IsString()) return CommandResult::error("The link is not text.");
-  std::optional<std::string> href =
-      clickableHref(std::string_view(link->GetString(), link->GetStringLength()));
-  JsonWriter out;
-  if (href) out.string(*href);
-  else out.null();
-  return CommandResult::value(out.take());
+CommandResult clickableLinkCommand(CoreState&, Args& args, Time) {
+  const std::string link = args.text("link");
+  if (!args.ok()) return CommandResult::error(args);
+  const std::optional<std::string> href = clickableHref(link);
+  return written([&](JsonWriter& out) {
+    if (href) out.string(*href);
+    else out.null();
+  });
 }
 
 }  // namespace

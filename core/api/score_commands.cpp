@@ -1,4 +1,3 @@
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "api/score_report.h"
 #include "plan/json_writer.h"
@@ -7,25 +6,18 @@
 namespace lumaro {
 namespace {
 
-CommandResult scoresCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  Read<int> weeks = weeksArg(args);
-  if (!weeks.value) return CommandResult::error(weeks.problem);
-
-  JsonWriter out;
-  if (hasArg(args, "plan")) {
-    Read<PlanArg> read = planArg(args);
-    if (!read.value) return CommandResult::error(read.problem);
-    const Plan& plan = read.value->plan;
-    const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
-    writeScoreReport(out, plan, index, *today.value, *weeks.value);
-  } else if (state.open) {
-    writeScoreReport(out, state.open->plan, state.open->index, *today.value, *weeks.value);
-  } else {
-    return CommandResult::error("No plan is open.");
+// Every view of `plan`, or of the open plan when none is sent.
+CommandResult scoresCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  const int weeks = args.optionalWhole("weeks", 1, 520).value_or(kViewWeeks);
+  const std::optional<PlanArg> sent = args.raw("plan") ? args.plan("plan") : std::nullopt;
+  if (!args.ok()) return CommandResult::error(args);
+  if (sent) {
+    const ScoreIndex index = buildScoreIndex(sent->plan.goals, sent->plan.measures, sent->plan.checkIns);
+    return written([&](JsonWriter& out) { writeScoreReport(out, sent->plan, index, today, weeks); });
   }
-  return CommandResult::value(out.take());
+  if (!state.open) return CommandResult::error(std::string(kNoPlanOpen));
+  return written([&](JsonWriter& out) { writeScoreReport(out, state.open->plan, state.open->index, today, weeks); });
 }
 
 }  // namespace

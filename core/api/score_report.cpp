@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "api/view_json.h"
+#include "scoring/view_json.h"
 #include "plan/names.h"
 #include "scoring/scoring.h"
 

@@ -3,7 +3,6 @@
 // it, opened. The answer says what the page needs to go on (the choice, the
 // facts) and never carries the plan back unless the page has no copy of it:
 // a migrated plan, or the example plan, which is built only when it is shown.
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "api/facts_args.h"
 #include "content/example_plan.h"
@@ -36,14 +35,11 @@ StoredRead readStored(std::optional<std::string_view> text) {
 }
 
 // args: {embedded: facts or null, markerSeen, today?}; text: the stored plan, if any.
-CommandResult openStartPlanCommand(CoreState& state, const rapidjson::Value& raw,
-                                   std::optional<std::string_view> text, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<std::string_view> text, Time nowMs) {
   const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
-  const bool markerSeen = flag(args, "markerSeen");
-  if (!args.ok()) return CommandResult::error(args.problem());
-  Read<DateKey> today = todayArg(raw, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
+  const bool markerSeen = args.flag("markerSeen");
+  const DateKey today = args.today(state, nowMs);
+  if (!args.ok()) return CommandResult::error(args);
 
   StoredRead stored = readStored(text);
   std::optional<PlanFacts> storedFacts;
@@ -82,7 +78,7 @@ CommandResult openStartPlanCommand(CoreState& state, const rapidjson::Value& raw
   if (choice.put == StartPut::stored) {
     state.open = std::make_unique<OpenPlan>(std::move(*stored.plan));
   } else if (choice.put == StartPut::example) {
-    state.open = std::make_unique<OpenPlan>(buildSamplePlan(*today.value, state.fixedNow.value_or(nowMs)));
+    state.open = std::make_unique<OpenPlan>(buildSamplePlan(today, state.fixedNow.value_or(nowMs)));
     out.key("example");
     writePlan(state.open->plan, out);
   }

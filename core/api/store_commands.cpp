@@ -1,13 +1,10 @@
-// The store's operations on the open plan, one command each. Every answer is
-// {"patch": ..., "result": ..., "facts": ...}: the page applies the patch to
-// its copy, so a heavy plan never crosses the boundary whole after a tap, and
-// takes the plan's facts (keeping/facts_json.h) as they now stand.
+// The store's operations on the open plan, one command each, each answered
+// with a store answer (api/store_answer.h).
 #include <cmath>
 #include <functional>
 
-#include "api/command_args.h"
 #include "api/command_groups.h"
-#include "keeping/facts_json.h"
+#include "api/store_answer.h"
 #include "plan/change_check.h"
 #include "plan/json_object.h"
 #include "plan/json_writer.h"
@@ -23,7 +20,6 @@
 #include "store/me_dos.h"
 #include "store/measures.h"
 #include "store/notes.h"
-#include "store/operation_args.h"
 #include "store/patch_json.h"
 #include "store/points.h"
 #include "store/profile.h"
@@ -35,8 +31,6 @@ namespace lumaro {
 namespace {
 
 using rapidjson::Value;
-
-constexpr const char* kNoPlan = "No plan is open.";
 
 // An operation: edits the plan, notes what it changed and gives its result
 // as JSON text.
@@ -54,63 +48,37 @@ std::string recordJson(const std::optional<Record>& record) {
   return record ? recordJson(*record) : "null";
 }
 
-Time nowOf(const CoreState& state, Time nowMs) { return state.fixedNow.value_or(nowMs); }
-
-CommandResult answer(const Plan& plan, const PlanChange& change, std::string_view result) {
-  JsonWriter out;
-  out.startObject();
-  out.key("patch");
-  writePatch(out, plan, change);
-  out.key("result");
-  out.raw(result);
-  out.key("facts");
-  writeFacts(out, plan);
-  out.endObject();
-  return CommandResult::value(out.take());
-}
-
 // Runs the operation on the open plan; a commit also stamps it.
-CommandResult run(CoreState& state, Time nowMs, const Operation& operation, bool commit = true) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  const Time now = nowOf(state, nowMs);
-  StoreContext context{now, todayKey(state.fixedToday, now), state.random};
-  Plan& plan = state.open->plan;
+CommandResult run(OnOpenPlan& call, const Operation& operation, bool commit = true) {
+  StoreContext context{call.now, call.today, call.state.random};
+  Plan& plan = call.open.plan;
   PlanChange change;
   const std::string result = operation(plan, context, change);
-  if (commit) stamp(plan, now, change);
-  if (change.touchesScores()) state.open->reindex(change);
-  return answer(plan, change, result);
+  if (commit) stamp(plan, call.now, change);
+  if (change.touchesScores()) call.open.reindex(change);
+  return storeAnswer(plan, change, result);
 }
 
-CommandResult commit(CoreState& state, Time nowMs, const Operation& operation) {
-  return run(state, nowMs, operation, true);
-}
-
-CommandResult problem(const OperationArgs& args) { return CommandResult::error(args.problem()); }
+CommandResult commit(OnOpenPlan& call, const Operation& operation) { return run(call, operation, true); }
 
 // ---------------------------------------------------------------- clock and ids
 
-CommandResult seedIdsCommand(CoreState& state, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult seedIdsCommand(CoreState& state, Args& args, Time) {
   const double seed = args.number("seed");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   state.random = seededRandom(seed);
   return CommandResult::value("null");
 }
 
-CommandResult setClockCommand(CoreState& state, const Value& raw, Time) {
-  OperationArgs args(raw);
+CommandResult setClockCommand(CoreState& state, Args& args, Time) {
   const std::optional<double> now = args.optionalNumber("now");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   state.fixedNow = now;
   return CommandResult::value("null");
 }
 
-CommandResult planCommand(CoreState& state, const Value&, Time) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  JsonWriter out;
-  writePlan(state.open->plan, out);
-  return CommandResult::value(out.take());
+CommandResult planCommand(OnOpenPlan& call, Args&) {
+  return written([&](JsonWriter& out) { writePlan(call.open.plan, out); });
 }
 
 // ---------------------------------------------------------------- merges
@@ -132,46 +100,40 @@ std::optional<std::string> ownerProblem(const Plan& plan, const MeAction& a) {
 // Merges `fields` into the record of that id; an unknown id changes nothing
 // but the stamp, fields that would spoil the record are an error.
 template <typename Record, typename Put>
-CommandResult mergeCommand(CoreState& state, const Value& raw, Time nowMs, std::vector<Record> Plan::*list,
-                           const char* idName, Put put) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  OperationArgs args(raw);
+CommandResult mergeCommand(OnOpenPlan& call, Args& args, std::vector<Record> Plan::*list, const char* idName,
+                           Put put) {
   const std::string id = args.text(idName);
   const Value* fields = args.record("fields");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   std::optional<Record> merged;
-  if (const Record* found = findById(state.open->plan.*list, id)) {
+  if (const Record* found = findById(call.open.plan.*list, id)) {
     merged = *found;
     if (auto spoiled = mergeFields(*merged, *fields)) return CommandResult::error(*spoiled);
-    if (auto orphan = ownerProblem(state.open->plan, *merged)) return CommandResult::error(*orphan);
+    if (auto orphan = ownerProblem(call.open.plan, *merged)) return CommandResult::error(*orphan);
   }
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     if (merged) put(plan, *merged, context, change);
     return std::string("null");
   });
 }
 
-CommandResult setProfileCommand(CoreState& state, const Value& raw, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  OperationArgs args(raw);
+CommandResult setProfileCommand(OnOpenPlan& call, Args& args) {
   const Value* fields = args.record("fields");
-  if (!args.ok()) return problem(args);
-  Profile merged = state.open->plan.profile;
+  if (!args.ok()) return CommandResult::error(args);
+  Profile merged = call.open.plan.profile;
   if (auto spoiled = mergeFields(merged, *fields)) return CommandResult::error(*spoiled);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     putProfile(plan, merged, change);
     return std::string("null");
   });
 }
 
-CommandResult setSettingsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  OperationArgs args(raw);
+CommandResult setSettingsCommand(OnOpenPlan& call, Args& args) {
   const Value* fields = args.record("fields");
-  if (!args.ok()) return problem(args);
-  Settings merged = state.open->plan.settings;
+  if (!args.ok()) return CommandResult::error(args);
+  Settings merged = call.open.plan.settings;
   if (auto spoiled = mergeFields(merged, *fields)) return CommandResult::error(*spoiled);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     putSettings(plan, merged, change);
     return std::string("null");
   });
@@ -179,27 +141,25 @@ CommandResult setSettingsCommand(CoreState& state, const Value& raw, Time nowMs)
 
 // ---------------------------------------------------------------- answers
 
-CommandResult setReflectionCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setReflectionCommand(OnOpenPlan& call, Args& args) {
   const std::string key = args.text("key");
   const Value* value = args.raw("value");
   if (args.ok() && !(value && (value->IsString() || (value->IsNumber() && std::isfinite(value->GetDouble())))))
     args.fail("The argument value must be text or a number.");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   const Answer answerValue =
       value->IsString() ? Answer(std::string(textOf(*value))) : Answer(value->GetDouble());
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setReflection(plan, key, answerValue, change);
     return std::string("null");
   });
 }
 
-CommandResult setGoalLineCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setGoalLineCommand(OnOpenPlan& call, Args& args) {
   const std::string key = args.text("key");
   const std::string text = args.text("text");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setGoalLine(plan, key, text, change);
     return std::string("null");
   });
@@ -207,37 +167,35 @@ CommandResult setGoalLineCommand(CoreState& state, const Value& raw, Time nowMs)
 
 using NumberAnswer = void (*)(Plan&, const std::string&, double, PlanChange&);
 
-CommandResult numberAnswerCommand(CoreState& state, const Value& raw, Time nowMs, NumberAnswer set) {
-  OperationArgs args(raw);
+CommandResult numberAnswerCommand(OnOpenPlan& call, Args& args, NumberAnswer set) {
   const std::string key = args.text("key");
   const double value = args.number("value");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     set(plan, key, value, change);
     return std::string("null");
   });
 }
 
-CommandResult setAssessmentCommand(CoreState& s, const Value& a, Time t) {
-  return numberAnswerCommand(s, a, t, setAssessment);
+CommandResult setAssessmentCommand(OnOpenPlan& c, Args& a) {
+  return numberAnswerCommand(c, a, setAssessment);
 }
-CommandResult setStyleCommand(CoreState& s, const Value& a, Time t) { return numberAnswerCommand(s, a, t, setStyle); }
-CommandResult setPersonalityCommand(CoreState& s, const Value& a, Time t) {
-  return numberAnswerCommand(s, a, t, setPersonality);
+CommandResult setStyleCommand(OnOpenPlan& c, Args& a) { return numberAnswerCommand(c, a, setStyle); }
+CommandResult setPersonalityCommand(OnOpenPlan& c, Args& a) {
+  return numberAnswerCommand(c, a, setPersonality);
 }
 
-CommandResult markScorecardSetUpCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult markScorecardSetUpCommand(OnOpenPlan& call, Args& args) {
   const ScorecardId scorecard = args.scorecard("scorecardId");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     markScorecardSetUp(plan, scorecard, change);
     return std::string("null");
   });
 }
 
-CommandResult completeOnboardingCommand(CoreState& state, const Value&, Time nowMs) {
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+CommandResult completeOnboardingCommand(OnOpenPlan& call, Args&) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     completeOnboarding(plan, context, change);
     return std::string("null");
   });
@@ -264,13 +222,12 @@ ScorecardInput scorecardChanges(const Value& changes) {
   return input;
 }
 
-CommandResult setScorecardCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setScorecardCommand(OnOpenPlan& call, Args& args) {
   const ScorecardId scorecard = args.scorecard("scorecardId");
   const Value* changes = args.record("changes");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   const ScorecardInput input = scorecardChanges(*changes);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setScorecard(plan, scorecard, input, change);
     return std::string("null");
   });
@@ -278,74 +235,69 @@ CommandResult setScorecardCommand(CoreState& state, const Value& raw, Time nowMs
 
 // ---------------------------------------------------------------- goals
 
-CommandResult addGoalFromDraftCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult addGoalFromDraftCommand(OnOpenPlan& call, Args& args) {
   const Value* draftValue = args.record("draft");
-  OperationArgs options = args.inside(args.optionalRecord("options"));
+  Args options = args.inside(args.optionalRecord("options"));
   GoalOptions goalOptions;
-  goalOptions.state = optionalWord(options, "state", goalStateFrom, "active, later or done");
+  goalOptions.state = options.optionalWord("state", goalStateFrom, "active, later or done");
   goalOptions.startDate = options.optionalDate("startDate");
-  if (!options.ok()) args.fail(options.problem());
-  if (!args.ok()) return problem(args);
+  args.failWith(options);
+  if (!args.ok()) return CommandResult::error(args);
   DraftRead draft = goalDraftFrom(*draftValue);
   if (!draft.draft) return CommandResult::error(draft.problem);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addGoalFromDraft(plan, *draft.draft, goalOptions, context, change));
   });
 }
 
-CommandResult updateGoalCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::goals, "goalId",
+CommandResult updateGoalCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::goals, "goalId",
                       [](Plan& plan, const Goal& goal, StoreContext&, PlanChange& change) {
                         putGoal(plan, goal, change);
                       });
 }
 
-CommandResult setGoalStateCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setGoalStateCommand(OnOpenPlan& call, Args& args) {
   const std::string goalId = args.text("goalId");
-  const GoalState goalState = word(args, "state", goalStateFrom, "active, later or done");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  const GoalState goalState = args.word("state", goalStateFrom, "active, later or done");
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setGoalState(plan, goalId, goalState, change);
     return std::string("null");
   });
 }
 
-CommandResult reorderGoalsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult reorderGoalsCommand(OnOpenPlan& call, Args& args) {
   const ScorecardId scorecard = args.scorecard("scorecardId");
   const std::vector<std::string> ids = args.texts("ids");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     reorderGoals(plan, scorecard, ids, change);
     return std::string("null");
   });
 }
 
-CommandResult setGoalHelpsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setGoalHelpsCommand(OnOpenPlan& call, Args& args) {
   const std::string goalId = args.text("goalId");
   const std::vector<std::string> ids = args.texts("ids");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setGoalHelps(plan, goalId, ids, change);
     return std::string("null");
   });
 }
 
-CommandResult setGoalSupportsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult setGoalSupportsCommand(OnOpenPlan& call, Args& args) {
   const std::string goalId = args.text("goalId");
   std::optional<SupportsLink> link;
   if (const Value* given = args.optionalRecord("link")) {
-    OperationArgs linkArgs = args.inside(given);
+    Args linkArgs = args.inside(given);
     link = SupportsLink{linkArgs.text("weId"), linkArgs.text("goalId"), linkArgs.text("weName"),
                         linkArgs.text("goalName"), {}};
-    if (!linkArgs.ok()) args.fail(linkArgs.problem());
+    args.failWith(linkArgs);
   }
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     setGoalSupports(plan, goalId, link, change);
     return std::string("null");
   });
@@ -354,100 +306,94 @@ CommandResult setGoalSupportsCommand(CoreState& state, const Value& raw, Time no
 // An operation that names one record and nothing else.
 using ByIdOperation = void (*)(Plan&, const std::string&, PlanChange&);
 
-CommandResult byIdCommand(CoreState& state, const Value& raw, Time nowMs, const char* idName,
-                          ByIdOperation operation) {
-  OperationArgs args(raw);
+CommandResult byIdCommand(OnOpenPlan& call, Args& args, const char* idName, ByIdOperation operation) {
   const std::string id = args.text(idName);
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext&, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
     operation(plan, id, change);
     return std::string("null");
   });
 }
 
-CommandResult removeGoalCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "goalId", removeGoal);
+CommandResult removeGoalCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "goalId", removeGoal);
 }
 
 // ---------------------------------------------------------------- measures and check-ins
 
-CommandResult addMeasureCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult addMeasureCommand(OnOpenPlan& call, Args& args) {
   const std::string goalId = args.text("goalId");
   const Value* fields = args.record("fields");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   MeasureRead measure = measureFromFields(*fields);
   if (!measure.measure) return CommandResult::error(measure.problem);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addMeasure(plan, goalId, *measure.measure, context, change));
   });
 }
 
-CommandResult updateMeasureCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::measures, "measureId",
+CommandResult updateMeasureCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::measures, "measureId",
                       [](Plan& plan, const Measure& m, StoreContext&, PlanChange& change) {
                         putMeasure(plan, m, change);
                       });
 }
 
-CommandResult removeMeasureCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "measureId", removeMeasure);
+CommandResult removeMeasureCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "measureId", removeMeasure);
 }
 
-CommandResult checkInCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult checkInCommand(OnOpenPlan& call, Args& args) {
   CheckInInput input;
   input.measureId = args.text("measureId");
   input.value = args.number("value");
   input.date = args.optionalDate("date");
   input.note = args.optionalText("note");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(checkIn(plan, input, context, change));
   });
 }
 
-CommandResult removeCheckInCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "checkInId", removeCheckIn);
+CommandResult removeCheckInCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "checkInId", removeCheckIn);
 }
 
 // ---------------------------------------------------------------- Me Actions
 
-CommandResult addActionCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult addActionCommand(OnOpenPlan& call, Args& args) {
   const std::string goalId = args.text("goalId");
-  OperationArgs in = args.inside(args.record("input"));
+  Args in = args.inside(args.record("input"));
   ActionInput input;
   input.text = in.text("text");
-  input.kind = word(in, "kind", actionKindFrom, "habit or task");
-  input.repeat = optionalWord(in, "repeat", repeatFrom, "daily or weekly");
+  input.kind = in.word("kind", actionKindFrom, "habit or task");
+  input.repeat = in.optionalWord("repeat", repeatFrom, "daily or weekly");
   input.dueDate = in.optionalDate("dueDate");
   input.link = in.optionalText("link");
   input.note = in.optionalText("note");
-  if (!in.ok()) args.fail(in.problem());
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  args.failWith(in);
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addAction(plan, goalId, input, context, change));
   });
 }
 
-CommandResult updateActionCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::actions, "actionId",
+CommandResult updateActionCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::actions, "actionId",
                       [](Plan& plan, const MeAction& a, StoreContext&, PlanChange& change) {
                         putAction(plan, a, change);
                       });
 }
 
-CommandResult removeActionCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "actionId", removeAction);
+CommandResult removeActionCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "actionId", removeAction);
 }
 
-CommandResult toggleActionDoneCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult toggleActionDoneCommand(OnOpenPlan& call, Args& args) {
   const std::string actionId = args.text("actionId");
   const std::optional<DateKey> date = args.optionalDate("date");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     toggleActionDone(plan, actionId, date, context, change);
     return std::string("null");
   });
@@ -455,9 +401,8 @@ CommandResult toggleActionDoneCommand(CoreState& state, const Value& raw, Time n
 
 // ---------------------------------------------------------------- Me Dos
 
-CommandResult addMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
-  OperationArgs in = args.inside(args.record("input"));
+CommandResult addMeDoCommand(OnOpenPlan& call, Args& args) {
+  Args in = args.inside(args.record("input"));
   MeDoInput input;
   input.item = in.text("item");
   input.description = in.optionalText("description");
@@ -472,29 +417,28 @@ CommandResult addMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
   input.goalId = in.optionalText("goalId");
   input.motivation = in.optionalText("motivation");
   input.ifNot = in.optionalText("ifNot");
-  if (!in.ok()) args.fail(in.problem());
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  args.failWith(in);
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addMeDo(plan, input, context, change));
   });
 }
 
-CommandResult updateMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::meDos, "meDoId",
+CommandResult updateMeDoCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::meDos, "meDoId",
                       [](Plan& plan, const MeDo& d, StoreContext&, PlanChange& change) {
                         putMeDo(plan, d, change);
                       });
 }
 
-CommandResult removeMeDoCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "meDoId", removeMeDo);
+CommandResult removeMeDoCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "meDoId", removeMeDo);
 }
 
-CommandResult toggleMeDoCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult toggleMeDoCommand(OnOpenPlan& call, Args& args) {
   const std::string meDoId = args.text("meDoId");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     toggleMeDo(plan, meDoId, context, change);
     return std::string("null");
   });
@@ -502,9 +446,8 @@ CommandResult toggleMeDoCommand(CoreState& state, const Value& raw, Time nowMs) 
 
 // ---------------------------------------------------------------- notes, lists, keepsakes
 
-CommandResult addJournalCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
-  OperationArgs in = args.inside(args.record("input"));
+CommandResult addJournalCommand(OnOpenPlan& call, Args& args) {
+  Args in = args.inside(args.record("input"));
   JournalInput input;
   input.date = in.optionalDate("date");
   input.text = in.text("text");
@@ -513,72 +456,69 @@ CommandResult addJournalCommand(CoreState& state, const Value& raw, Time nowMs) 
   input.mood = in.optionalNumber("mood");
   if (input.mood && !(*input.mood >= 1 && *input.mood <= 5))
     in.fail("The argument mood must be a number from 1 to 5.");
-  if (!in.ok()) args.fail(in.problem());
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  args.failWith(in);
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addJournal(plan, input, context, change));
   });
 }
 
-CommandResult updateJournalCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::journal, "entryId",
+CommandResult updateJournalCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::journal, "entryId",
                       [](Plan& plan, const JournalEntry& j, StoreContext& context, PlanChange& change) {
                         putJournal(plan, j, context, change);
                       });
 }
 
-CommandResult removeJournalCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "entryId", removeJournal);
+CommandResult removeJournalCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "entryId", removeJournal);
 }
 
-CommandResult addListCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult addListCommand(OnOpenPlan& call, Args& args) {
   const std::string name = args.text("name");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addList(plan, name, context, change));
   });
 }
 
-CommandResult updateListCommand(CoreState& state, const Value& raw, Time nowMs) {
-  return mergeCommand(state, raw, nowMs, &Plan::lists, "listId",
+CommandResult updateListCommand(OnOpenPlan& call, Args& args) {
+  return mergeCommand(call, args, &Plan::lists, "listId",
                       [](Plan& plan, const PlanList& l, StoreContext&, PlanChange& change) {
                         putList(plan, l, change);
                       });
 }
 
-CommandResult removeListCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "listId", removeList);
+CommandResult removeListCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "listId", removeList);
 }
 
-CommandResult addMotivationCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
-  OperationArgs in = args.inside(args.record("input"));
+CommandResult addMotivationCommand(OnOpenPlan& call, Args& args) {
+  Args in = args.inside(args.record("input"));
   KeepsakeInput input;
-  input.kind = word(in, "kind", keepsakeKindFrom, "quote, link or note");
+  input.kind = in.word("kind", keepsakeKindFrom, "quote, link or note");
   input.text = in.text("text");
   input.link = in.optionalText("link");
-  if (!in.ok()) args.fail(in.problem());
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  args.failWith(in);
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addMotivation(plan, input, context, change));
   });
 }
 
-CommandResult removeMotivationCommand(CoreState& s, const Value& a, Time t) {
-  return byIdCommand(s, a, t, "keepsakeId", removeMotivation);
+CommandResult removeMotivationCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "keepsakeId", removeMotivation);
 }
 
 // ---------------------------------------------------------------- proposals
 
-CommandResult raiseProposalsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult raiseProposalsCommand(OnOpenPlan& call, Args& args) {
   const Value* list = args.list("proposals");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   FieldRead read = readPlanField("proposals", *list);
   if (!read.plan) return CommandResult::error(read.problem);
   return run(
-      state, nowMs,
+      call,
       [&](Plan& plan, StoreContext& context, PlanChange& change) {
         raiseProposals(plan, std::move(read.plan->proposals), context, change);
         return std::string("null");
@@ -586,26 +526,23 @@ CommandResult raiseProposalsCommand(CoreState& state, const Value& raw, Time now
       false);
 }
 
-CommandResult applyChangeCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult applyChangeCommand(OnOpenPlan& call, Args& args) {
   const Value* change = args.raw("change");
   if (auto wrong = changeProblem(change)) return CommandResult::error("The change " + *wrong + ".");
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& planChange) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& planChange) {
     return std::string(applyChange(plan, *change, context, planChange) ? "true" : "false");
   });
 }
 
-CommandResult decideProposalCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult decideProposalCommand(OnOpenPlan& call, Args& args) {
   const std::string proposalId = args.text("proposalId");
   const std::optional<std::string> optionId = args.optionalText("optionId");
-  if (!args.ok()) return problem(args);
-  if (!state.open) return CommandResult::error(kNoPlan);
+  if (!args.ok()) return CommandResult::error(args);
   // An unknown or decided proposal changes nothing at all, not even the stamp.
-  const Proposal* found = findById(state.open->plan.proposals, proposalId);
+  const Proposal* found = findById(call.open.plan.proposals, proposalId);
   const bool waiting = found && found->state == ProposalState::waiting;
   return run(
-      state, nowMs,
+      call,
       [&](Plan& plan, StoreContext& context, PlanChange& change) {
         JsonWriter out;
         out.string(nameOf(decideProposal(plan, proposalId, optionId, context, change)));
@@ -614,15 +551,14 @@ CommandResult decideProposalCommand(CoreState& state, const Value& raw, Time now
       waiting);
 }
 
-CommandResult settleProposalCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult settleProposalCommand(OnOpenPlan& call, Args& args) {
   const std::string proposalId = args.text("proposalId");
   const double added = args.number("added");
   const double of = args.number("of");
-  if (!args.ok()) return problem(args);
+  if (!args.ok()) return CommandResult::error(args);
   // Nothing at all happens for counts that make no sense.
   return run(
-      state, nowMs,
+      call,
       [&](Plan& plan, StoreContext& context, PlanChange& change) {
         settleProposal(plan, proposalId, added, of, context, change);
         return std::string("null");
@@ -630,8 +566,8 @@ CommandResult settleProposalCommand(CoreState& state, const Value& raw, Time now
       added >= 1 && of >= added);
 }
 
-CommandResult approveAllProposalsCommand(CoreState& state, const Value&, Time nowMs) {
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+CommandResult approveAllProposalsCommand(OnOpenPlan& call, Args&) {
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     approveAllProposals(plan, context, change);
     return std::string("null");
   });
@@ -639,23 +575,21 @@ CommandResult approveAllProposalsCommand(CoreState& state, const Value&, Time no
 
 // ---------------------------------------------------------------- points and reviews
 
-CommandResult completeReviewCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult completeReviewCommand(OnOpenPlan& call, Args& args) {
   const std::optional<DateKey> week = args.optionalDate("weekKey");
   if (args.ok() && !week) args.fail("The argument weekKey must be a date written as YYYY-MM-DD.");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     completeReview(plan, *week, context, change);
     return std::string("null");
   });
 }
 
-CommandResult addPointsCommand(CoreState& state, const Value& raw, Time nowMs) {
-  OperationArgs args(raw);
+CommandResult addPointsCommand(OnOpenPlan& call, Args& args) {
   const std::string reason = args.text("reason");
   const double amount = args.number("amount");
-  if (!args.ok()) return problem(args);
-  return commit(state, nowMs, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addPoints(plan, reason, amount, context, change));
   });
 }
@@ -666,25 +600,23 @@ CommandResult replaceWith(CoreState& state, Plan next) {
   PlanChange change;
   markWholePlan(state.open->plan, next, change);
   state.open = std::make_unique<OpenPlan>(std::move(next));
-  return answer(state.open->plan, change, "null");
+  return storeAnswer(state.open->plan, change, "null");
 }
 
-CommandResult replaceAllCommand(CoreState& state, const Value& raw, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  Read<PlanArg> read = planArg(raw);
-  if (!read.value) return CommandResult::error(read.problem);
-  Plan next = std::move(read.value->plan);
+CommandResult replaceAllCommand(OnOpenPlan& call, Args& args) {
+  std::optional<PlanArg> read = args.plan("plan");
+  if (!read) return CommandResult::error(args);
+  Plan next = std::move(read->plan);
   // A sample plan is taken as it is; any other is stamped.
   if (!next.isSample) {
     PlanChange ignored;
-    stamp(next, nowOf(state, nowMs), ignored);
+    stamp(next, call.now, ignored);
   }
-  return replaceWith(state, std::move(next));
+  return replaceWith(call.state, std::move(next));
 }
 
-CommandResult startFreshCommand(CoreState& state, const Value&, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  return replaceWith(state, emptyPlan(nowOf(state, nowMs)));
+CommandResult startFreshCommand(OnOpenPlan& call, Args&) {
+  return replaceWith(call.state, emptyPlan(call.now));
 }
 
 }  // namespace
@@ -693,54 +625,54 @@ std::span<const Command> storeCommands() {
   static constexpr Command kCommands[] = {
       {"seedIds", seedIdsCommand},
       {"setClock", setClockCommand},
-      {"plan", planCommand},
-      {"setProfile", setProfileCommand},
-      {"setSettings", setSettingsCommand},
-      {"setReflection", setReflectionCommand},
-      {"setGoalLine", setGoalLineCommand},
-      {"setAssessment", setAssessmentCommand},
-      {"setStyle", setStyleCommand},
-      {"setPersonality", setPersonalityCommand},
-      {"markScorecardSetUp", markScorecardSetUpCommand},
-      {"completeOnboarding", completeOnboardingCommand},
-      {"setScorecard", setScorecardCommand},
-      {"addGoalFromDraft", addGoalFromDraftCommand},
-      {"updateGoal", updateGoalCommand},
-      {"setGoalState", setGoalStateCommand},
-      {"reorderGoals", reorderGoalsCommand},
-      {"setGoalHelps", setGoalHelpsCommand},
-      {"setGoalSupports", setGoalSupportsCommand},
-      {"removeGoal", removeGoalCommand},
-      {"addMeasure", addMeasureCommand},
-      {"updateMeasure", updateMeasureCommand},
-      {"removeMeasure", removeMeasureCommand},
-      {"checkIn", checkInCommand},
-      {"removeCheckIn", removeCheckInCommand},
-      {"addAction", addActionCommand},
-      {"updateAction", updateActionCommand},
-      {"removeAction", removeActionCommand},
-      {"toggleActionDone", toggleActionDoneCommand},
-      {"addMeDo", addMeDoCommand},
-      {"updateMeDo", updateMeDoCommand},
-      {"removeMeDo", removeMeDoCommand},
-      {"toggleMeDo", toggleMeDoCommand},
-      {"addJournal", addJournalCommand},
-      {"updateJournal", updateJournalCommand},
-      {"removeJournal", removeJournalCommand},
-      {"addList", addListCommand},
-      {"updateList", updateListCommand},
-      {"removeList", removeListCommand},
-      {"addMotivation", addMotivationCommand},
-      {"removeMotivation", removeMotivationCommand},
-      {"raiseProposals", raiseProposalsCommand},
-      {"applyChange", applyChangeCommand},
-      {"decideProposal", decideProposalCommand},
-      {"settleProposal", settleProposalCommand},
-      {"approveAllProposals", approveAllProposalsCommand},
-      {"completeReview", completeReviewCommand},
-      {"addPoints", addPointsCommand},
-      {"replaceAll", replaceAllCommand},
-      {"startFresh", startFreshCommand},
+      {"plan", onOpenPlan<planCommand>},
+      {"setProfile", onOpenPlan<setProfileCommand>},
+      {"setSettings", onOpenPlan<setSettingsCommand>},
+      {"setReflection", onOpenPlan<setReflectionCommand>},
+      {"setGoalLine", onOpenPlan<setGoalLineCommand>},
+      {"setAssessment", onOpenPlan<setAssessmentCommand>},
+      {"setStyle", onOpenPlan<setStyleCommand>},
+      {"setPersonality", onOpenPlan<setPersonalityCommand>},
+      {"markScorecardSetUp", onOpenPlan<markScorecardSetUpCommand>},
+      {"completeOnboarding", onOpenPlan<completeOnboardingCommand>},
+      {"setScorecard", onOpenPlan<setScorecardCommand>},
+      {"addGoalFromDraft", onOpenPlan<addGoalFromDraftCommand>},
+      {"updateGoal", onOpenPlan<updateGoalCommand>},
+      {"setGoalState", onOpenPlan<setGoalStateCommand>},
+      {"reorderGoals", onOpenPlan<reorderGoalsCommand>},
+      {"setGoalHelps", onOpenPlan<setGoalHelpsCommand>},
+      {"setGoalSupports", onOpenPlan<setGoalSupportsCommand>},
+      {"removeGoal", onOpenPlan<removeGoalCommand>},
+      {"addMeasure", onOpenPlan<addMeasureCommand>},
+      {"updateMeasure", onOpenPlan<updateMeasureCommand>},
+      {"removeMeasure", onOpenPlan<removeMeasureCommand>},
+      {"checkIn", onOpenPlan<checkInCommand>},
+      {"removeCheckIn", onOpenPlan<removeCheckInCommand>},
+      {"addAction", onOpenPlan<addActionCommand>},
+      {"updateAction", onOpenPlan<updateActionCommand>},
+      {"removeAction", onOpenPlan<removeActionCommand>},
+      {"toggleActionDone", onOpenPlan<toggleActionDoneCommand>},
+      {"addMeDo", onOpenPlan<addMeDoCommand>},
+      {"updateMeDo", onOpenPlan<updateMeDoCommand>},
+      {"removeMeDo", onOpenPlan<removeMeDoCommand>},
+      {"toggleMeDo", onOpenPlan<toggleMeDoCommand>},
+      {"addJournal", onOpenPlan<addJournalCommand>},
+      {"updateJournal", onOpenPlan<updateJournalCommand>},
+      {"removeJournal", onOpenPlan<removeJournalCommand>},
+      {"addList", onOpenPlan<addListCommand>},
+      {"updateList", onOpenPlan<updateListCommand>},
+      {"removeList", onOpenPlan<removeListCommand>},
+      {"addMotivation", onOpenPlan<addMotivationCommand>},
+      {"removeMotivation", onOpenPlan<removeMotivationCommand>},
+      {"raiseProposals", onOpenPlan<raiseProposalsCommand>},
+      {"applyChange", onOpenPlan<applyChangeCommand>},
+      {"decideProposal", onOpenPlan<decideProposalCommand>},
+      {"settleProposal", onOpenPlan<settleProposalCommand>},
+      {"approveAllProposals", onOpenPlan<approveAllProposalsCommand>},
+      {"completeReview", onOpenPlan<completeReviewCommand>},
+      {"addPoints", onOpenPlan<addPointsCommand>},
+      {"replaceAll", onOpenPlan<replaceAllCommand>},
+      {"startFresh", onOpenPlan<startFreshCommand>},
   };
   return kCommands;
 }

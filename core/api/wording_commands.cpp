@@ -2,7 +2,6 @@
 // thing reads the same on every page.
 #include <algorithm>
 
-#include "api/command_args.h"
 #include "api/command_groups.h"
 #include "content/measure_kinds.h"
 #include "content/vocabulary.h"
@@ -16,12 +15,11 @@
 #include "wording/measure_words.h"
 #include "wording/numbers.h"
 #include "wording/pace.h"
-#include "wording/score_words.h"
+#include "views/latest_check_in.h"
+#include "views/reading_json.h"
 
 namespace lumaro {
 namespace {
-
-constexpr const char* kNoPlan = "No plan is open.";
 
 template <typename Number>
 void optionalNumber(JsonWriter& out, std::string_view name, const std::optional<Number>& value) {
@@ -32,7 +30,7 @@ void optionalNumber(JsonWriter& out, std::string_view name, const std::optional<
 
 // ------------------------------------------------------------ vocabulary
 
-CommandResult vocabularyCommand(CoreState&, const rapidjson::Value&, Time) {
+CommandResult vocabularyCommand(CoreState&, Args&, Time) {
   JsonWriter out;
   out.startObject();
   out.key("terms");
@@ -95,25 +93,6 @@ CommandResult vocabularyCommand(CoreState&, const rapidjson::Value&, Time) {
 // ------------------------------------------------------------ the open plan
 
 
-Read<std::string> idArg(const rapidjson::Value& args, const char* name) {
-  const rapidjson::Value* found = field(args, name);
-  if (!found || !found->IsString())
-    return Read<std::string>::fail(std::string("The argument ") + name + " must be text.");
-  return Read<std::string>(std::string(textOf(*found)));
-}
-
-// A score with its face and words.
-void writeReading(JsonWriter& out, const ScoreView& view) {
-  out.startObject();
-  member(out, "face", faceName(faceFor(view.score)));
-  member(out, "word", faceWord(view));
-  member(out, "scoreText", scoreText(view.score));
-  member(out, "sentence", viewSentence(view));
-  out.key("provisional");
-  out.boolean(view.provisional);
-  out.endObject();
-}
-
 void writeDate(JsonWriter& out, const DateKey& key, const DateKey& ref) {
   out.startObject();
   member(out, "key", key);
@@ -123,23 +102,6 @@ void writeDate(JsonWriter& out, const DateKey& key, const DateKey& ref) {
   member(out, "relative", relativeDay(key, ref));
   member(out, "week", weekLabel(weekOf(key)));
   out.endObject();
-}
-
-// The last value entered on the latest check-in day on or before `ref`.
-struct Latest {
-  DateKey date;
-  double value = 0;
-};
-std::optional<Latest> latestCheckIn(const ScoreIndex& index, const Measure& measure,
-                                    const DateKey& ref) {
-  const MeasureDays* days = checkInDaysOf(index, measure.id);
-  if (!days) return std::nullopt;
-  const auto after = std::upper_bound(days->dates.begin(), days->dates.end(), ref);
-  if (after == days->dates.begin()) return std::nullopt;
-  const std::size_t day = static_cast<std::size_t>(after - days->dates.begin()) - 1;
-  const std::span<const double> values = valuesOfDay(*days, day);
-  if (values.empty()) return std::nullopt;
-  return Latest{days->dates[day], values.back()};
 }
 
 void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& measure,
@@ -152,7 +114,7 @@ void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& 
   member(out, "target", measurePhrase(measure, goal.endDate));
   out.key("due");
   out.boolean(checkInDue(index, measure, goal, ref));
-  const std::optional<Latest> latest = latestCheckIn(index, measure, ref);
+  const std::optional<LatestCheckIn> latest = latestCheckIn(index, measure.id, ref);
   out.key("latest");
   if (latest) {
     out.startObject();
@@ -168,7 +130,7 @@ void writeMeasureWords(JsonWriter& out, const ScoreIndex& index, const Measure& 
          readingText(measure, latest ? std::optional<double>(latest->value) : std::nullopt));
   member(out, "weekStatus", weekStatusText(measure, view.soFarResult));
   out.key("reading");
-  writeReading(out, view);
+  writeReading(out, readingOf(view));
   out.endObject();
 }
 
@@ -190,17 +152,13 @@ void writePace(JsonWriter& out, const Pace& pace) {
   out.endObject();
 }
 
-CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  Read<std::string> id = idArg(args, "goalId");
-  if (!id.value) return CommandResult::error(id.problem);
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const Plan& plan = state.open->plan;
-  const ScoreIndex& index = state.open->index;
-  const Goal* goal = findById(plan.goals, *id.value);
-  if (!goal) return CommandResult::error("The plan has no goal with the id " + *id.value + ".");
-  const DateKey& ref = *today.value;
+CommandResult goalWordsCommand(OnOpenPlan& call, Args& args) {
+  const std::string id = args.text("goalId");
+  if (!args.ok()) return CommandResult::error(args);
+  const ScoreIndex& index = call.open.index;
+  const Goal* goal = findById(call.open.plan.goals, id);
+  if (!goal) return CommandResult::error("The plan has no goal with the id " + id + ".");
+  const DateKey& ref = call.today;
 
   const Pace pace = goalPace(index, *goal, ref);
   const bool ended = ref > goal->endDate;
@@ -220,7 +178,7 @@ CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, T
   writeDate(out, goal->endDate, ref);
   member(out, "rhythm", rhythmLabel(goal->rhythm));
   out.key("reading");
-  writeReading(out, goalView(index, *goal, ref));
+  writeReading(out, readingOf(goalView(index, *goal, ref)));
   out.key("measures");
   out.startArray();
   for (const Measure* measure : measuresOf(index, goal->id))
@@ -230,30 +188,21 @@ CommandResult goalWordsCommand(CoreState& state, const rapidjson::Value& args, T
   return CommandResult::value(out.take());
 }
 
-CommandResult measureWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  Read<std::string> id = idArg(args, "measureId");
-  if (!id.value) return CommandResult::error(id.problem);
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const Plan& plan = state.open->plan;
-  const Measure* measure = findById(plan.measures, *id.value);
-  if (!measure)
-    return CommandResult::error("The plan has no measure with the id " + *id.value + ".");
+CommandResult measureWordsCommand(OnOpenPlan& call, Args& args) {
+  const std::string id = args.text("measureId");
+  if (!args.ok()) return CommandResult::error(args);
+  const Plan& plan = call.open.plan;
+  const Measure* measure = findById(plan.measures, id);
+  if (!measure) return CommandResult::error("The plan has no measure with the id " + id + ".");
   const Goal* goal = findById(plan.goals, measure->goalId);
   if (!goal) return CommandResult::error("The measure " + measure->id + " belongs to no goal.");
-  JsonWriter out;
-  writeMeasureWords(out, state.open->index, *measure, *goal, *today.value);
-  return CommandResult::value(out.take());
+  return written([&](JsonWriter& out) { writeMeasureWords(out, call.open.index, *measure, *goal, call.today); });
 }
 
-CommandResult dueCheckInsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const Plan& plan = state.open->plan;
-  const ScoreIndex& index = state.open->index;
-  const DateKey& ref = *today.value;
+CommandResult dueCheckInsCommand(OnOpenPlan& call, Args&) {
+  const Plan& plan = call.open.plan;
+  const ScoreIndex& index = call.open.index;
+  const DateKey& ref = call.today;
   JsonWriter out;
   out.startObject();
   out.key("today");
@@ -270,14 +219,9 @@ CommandResult dueCheckInsCommand(CoreState& state, const rapidjson::Value& args,
   return CommandResult::value(out.take());
 }
 
-CommandResult toDoForMeCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  if (!state.open) return CommandResult::error(kNoPlan);
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const Plan& plan = state.open->plan;
-  const DateKey& ref = *today.value;
-  const std::vector<RankedMeDo> ranked =
-      rankMeDos(plan.meDos, behindGoalIds(state.open->index, ref), ref);
+CommandResult toDoForMeCommand(OnOpenPlan& call, Args&) {
+  const DateKey& ref = call.today;
+  const std::vector<RankedMeDo> ranked = rankMeDos(call.open.plan.meDos, behindGoalIds(call.open.index, ref), ref);
   JsonWriter out;
   out.startArray();
   for (const RankedMeDo& entry : ranked) {
@@ -300,31 +244,27 @@ CommandResult toDoForMeCommand(CoreState& state, const rapidjson::Value& args, T
   return CommandResult::value(out.take());
 }
 
-CommandResult dateWordsCommand(CoreState& state, const rapidjson::Value& args, Time nowMs) {
-  Read<DateKey> today = todayArg(args, state, nowMs);
-  if (!today.value) return CommandResult::error(today.problem);
-  const rapidjson::Value* dates = field(args, "dates");
-  if (!dates || !dates->IsArray())
-    return CommandResult::error("The argument dates must be a list of dates written as YYYY-MM-DD.");
-  for (const rapidjson::Value& date : dates->GetArray())
-    if (!date.IsString() || !isDateKey(textOf(date)))
-      return CommandResult::error(
-          "The argument dates must be a list of dates written as YYYY-MM-DD.");
-  JsonWriter out;
-  out.startArray();
-  for (const rapidjson::Value& date : dates->GetArray())
-    writeDate(out, DateKey(textOf(date)), *today.value);
-  out.endArray();
-  return CommandResult::value(out.take());
+CommandResult dateWordsCommand(CoreState& state, Args& args, Time nowMs) {
+  const DateKey today = args.today(state, nowMs);
+  const std::vector<DateKey> dates = args.dates("dates");
+  if (!args.ok()) return CommandResult::error(args);
+  return written([&](JsonWriter& out) {
+    out.startArray();
+    for (const DateKey& date : dates) writeDate(out, date, today);
+    out.endArray();
+  });
 }
 
 }  // namespace
 
 std::span<const Command> wordingCommands() {
   static constexpr Command kCommands[] = {
-      {"vocabulary", vocabularyCommand},   {"goalWords", goalWordsCommand},
-      {"measureWords", measureWordsCommand}, {"dueCheckIns", dueCheckInsCommand},
-      {"toDoForMe", toDoForMeCommand},     {"dateWords", dateWordsCommand},
+      {"vocabulary", vocabularyCommand},
+      {"goalWords", onOpenPlan<goalWordsCommand>},
+      {"measureWords", onOpenPlan<measureWordsCommand>},
+      {"dueCheckIns", onOpenPlan<dueCheckInsCommand>},
+      {"toDoForMe", onOpenPlan<toDoForMeCommand>},
+      {"dateWords", dateWordsCommand},
   };
   return kCommands;
 }

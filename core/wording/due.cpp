@@ -101,10 +101,4 @@ std::set<std::string> behindGoalIds(const ScoreIndex& index, const DateKey& ref)
   return behind;
 }
 
-double pointsTotal(const Plan& plan) {
-  double total = 0;
-  for (const PointsEntry& entry : plan.points) total += entry.amount;
-  return total;
-}
-
 }  // namespace lumaro

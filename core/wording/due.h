@@ -49,7 +49,4 @@ std::vector<RankedMeDo> rankMeDos(std::span<const MeDo> meDos,
 // The ids of the active goals whose pace is behind on `ref`.
 std::set<std::string> behindGoalIds(const ScoreIndex& index, const DateKey& ref);
 
-// The sum of every points entry.
-double pointsTotal(const Plan& plan);
-
 }  // namespace lumaro

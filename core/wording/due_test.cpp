@@ -172,12 +172,5 @@ TEST(DueReasonLabel, EveryReasonHasItsWords) {
   EXPECT_EQ(dueReasonLabel(DueReason::highPriority), "High priority");
 }
 
-TEST(PointsTotal, SumsEveryEntry) {
-  Plan plan;
-  for (double amount : {1.0, 5.0, -2.0}) plan.points.push_back({"p", "Check-in", amount, 0, {}});
-  EXPECT_EQ(pointsTotal(plan), 4);
-  EXPECT_EQ(pointsTotal(Plan{}), 0);
-}
-
 }  // namespace
 }  // namespace lumaro

@@ -8,8 +8,10 @@ import { store } from './keeping-helpers.mjs';
 import { hostilePlan, hostileText, scanPage, serveWithEmbeddedPlan } from './hostile-plan.mjs';
 
 const planKey = 'lumaro.plan.v1';
-const routeSource = await readFile(new URL('../src/routes/route.ts', import.meta.url), 'utf8');
-const routeNames = [...routeSource.match(/routeNames = \[([^\]]*)\]/)[1].matchAll(/'([A-Za-z]+)'/g)].map((m) => m[1]);
+// The route names are the route table's rows (one "  name: {" line each).
+const routeSource = await readFile(new URL('../src/routes/route-table.tsx', import.meta.url), 'utf8');
+const tableSource = routeSource.slice(routeSource.indexOf('export const routeTable = table({'));
+const routeNames = [...tableSource.slice(0, tableSource.indexOf('\n});')).matchAll(/^ {2}([A-Za-z]+): \{/gm)].map((m) => m[1]);
 
 async function openPage(context, url, { embedded } = {}) {
   const page = await context.newPage();

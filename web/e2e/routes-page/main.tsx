@@ -7,7 +7,7 @@ import { installClickGuard } from '../../src/routes/click-guard';
 import { useDocumentTitle } from '../../src/routes/document-title';
 import { firstRoute, followHistory } from '../../src/routes/history';
 import { PageAnnouncer } from '../../src/routes/PageAnnouncer';
-import { pageTitle } from '../../src/routes/page-title';
+import { pageTitle } from '../../src/routes/route-table';
 import type { RouteName } from '../../src/routes/route';
 import { createPlanStore, type StoreState } from '../../src/store/plan-store';
 

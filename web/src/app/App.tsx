@@ -11,7 +11,7 @@ import { ProposalTimer } from '../frame/ProposalTimer';
 import { FrameFactsContext, useAskedFrameFacts } from '../frame/use-frame-facts';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
-import { pageTitle } from '../routes/page-title';
+import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
 import { AppContext, useApp, useStoreState, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
@@ -73,9 +73,9 @@ function Root({ options }: { options: StartOptions }) {
   return (
     <FrameFactsContext.Provider value={facts}>
       <ErrorBoundary whole>
-        <Frame facts={facts} page={<RoutePage route={route} title={title} failPage={options.failPage} />} />
+        <Frame facts={facts} page={<RoutePage route={route} title={title} scorecards={facts.scorecards.map((card) => card.id)} failPage={options.failPage} />} />
       </ErrorBoundary>
-      {/* The proposal engine plugs in here when it comes (see ProposalTimer). */}
+      {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
       <CheckInHost />
       {/* The Me Do form mounts here, beside the check-in dialog, when it is built. */}

@@ -1,9 +1,9 @@
 // The check-in dialog: one measure, or every measure due today. Each tap
 // saves at once through the store; the dialog keeps only what it saved (to
 // undo it), the chosen day and the note, all forgotten when it closes.
-import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
-import type { CoreAccess } from '../app/start';
-import { useStoreState } from '../app/app-context';
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { usePageView } from '../app/use-page-view';
+import { ViewError } from '../app/ViewError';
 import type { CheckInRow, DateKey } from '../core/protocol';
 import { Dialog } from '../frame/Dialog';
 import type { PlanStore } from '../store/plan-store';
@@ -13,14 +13,13 @@ import { DayChooser, type DayChoice } from './DayChooser';
 import { NoteField } from './NoteField';
 import './checkin.css';
 
-type Props = { core: CoreAccess; store: PlanStore; measureId: string | null };
+type Props = { store: PlanStore; measureId: string | null };
 
-export function CheckInDialog({ core, store, measureId }: Props) {
-  const { data: plan } = useStoreState();
+export function CheckInDialog({ store, measureId }: Props) {
   const [anyway, setAnyway] = useState(false);
   // The measures shown are fixed when the dialog opens (or "Check in anyway"
   // is pressed), so a measure stays on screen after it is checked in.
-  const list = useMemo(() => core.call('checkInList', { measureId, anyway }), [core, measureId, anyway]);
+  const list = usePageView('checkInList', { measureId, anyway }, { followPlan: false });
   const [choice, setChoice] = useState<DayChoice>('today');
   const [typedDay, setTypedDay] = useState<DateKey | undefined>(undefined);
   const [saved, setSaved] = useState<Record<string, string[]>>({});
@@ -32,11 +31,8 @@ export function CheckInDialog({ core, store, measureId }: Props) {
   useEffect(() => () => toasts.current.forEach((id) => store.dismissToast(id)), [store]);
 
   const ids = list.ok ? list.value.measureIds : [];
-  const rows = useMemo(
-    () => core.call('checkInRows', typedDay ? { measureIds: ids, day: typedDay } : { measureIds: ids }),
-    // The rows read again whenever the plan changes (a save, an undo).
-    [core, plan, ids, typedDay],
-  );
+  // The rows read again whenever the plan changes (a save, an undo).
+  const rows = usePageView('checkInRows', typedDay ? { measureIds: ids, day: typedDay } : { measureIds: ids });
   const today = rows.ok ? rows.value.today : undefined;
   const day = rows.ok ? rows.value.day.key : undefined;
 
@@ -83,7 +79,7 @@ export function CheckInDialog({ core, store, measureId }: Props) {
   if (!list.ok || !rows.ok) {
     return (
       <Dialog title="Check in" onClose={close} footer={<CloseButton onClose={close} strong />}>
-        <p role="alert">{list.ok ? (rows.ok ? '' : rows.error) : list.error}</p>
+        <ViewError what="the check-in" error={list.ok ? (rows.ok ? '' : rows.error) : list.error} />
       </Dialog>
     );
   }

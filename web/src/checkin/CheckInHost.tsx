@@ -7,7 +7,7 @@ import { CheckInDialog } from './CheckInDialog';
 
 export function CheckInHost() {
   const { checkInFor } = useStoreState();
-  const { core, store } = useApp();
+  const { store } = useApp();
   const wasOpen = useRef(false);
 
   // The dialog gives the focus back to the button that opened it; a check-in
@@ -22,11 +22,6 @@ export function CheckInHost() {
 
   if (checkInFor === null) return null;
   return (
-    <CheckInDialog
-      key={checkInFor}
-      core={core}
-      store={store}
-      measureId={checkInFor === 'all' ? null : checkInFor}
-    />
+    <CheckInDialog key={checkInFor} store={store} measureId={checkInFor === 'all' ? null : checkInFor} />
   );
 }

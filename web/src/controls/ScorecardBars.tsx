@@ -1,9 +1,7 @@
-// A decorative band of four bars in the scorecards' colours.
+// A decorative band of bars in the scorecards' colours, in scorecard order.
 import type { ScorecardId } from '../core/protocol';
 
-const ids: ScorecardId[] = ['healthy', 'people', 'money', 'better'];
-
-export function ScorecardBars({ class: extra }: { class?: string }) {
+export function ScorecardBars({ ids, class: extra }: { ids: readonly ScorecardId[]; class?: string }) {
   return (
     <div class={`scorecard-bars${extra ? ` ${extra}` : ''}`} aria-hidden="true">
       {ids.map((id) => (

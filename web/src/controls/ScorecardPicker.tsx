@@ -7,6 +7,7 @@ type Props = { value: readonly ScorecardId[]; onChange: (value: ScorecardId[]) =
 
 export function ScorecardPicker({ value, onChange, max = 4 }: Props) {
   const { scorecards } = useFrameFacts();
+  const order = scorecards.map((card) => card.id);
   return (
     <div class="chip-row" role="group" aria-label="Scorecards">
       {scorecards.map((card) => {
@@ -18,7 +19,7 @@ export function ScorecardPicker({ value, onChange, max = 4 }: Props) {
             class="chip chip--scorecard"
             data-sc={card.id}
             aria-pressed={on ? 'true' : 'false'}
-            onClick={() => onChange(toggledScorecards(value, card.id, max))}
+            onClick={() => onChange(toggledScorecards(value, card.id, max, order))}
           >
             {card.name}
           </button>

@@ -66,7 +66,7 @@ describe('the scorecard picker choice', () => {
     [['better', 'people'], 'money', 2, ['better', 'people']],
     [[], 'better', 1, ['better']],
   ] as const)('from %j pressing %s (max %s) gives %j', (chosen, pressed, max, result) =>
-    expect(toggledScorecards(chosen, pressed, max)).toEqual(result),
+    expect(toggledScorecards(chosen, pressed, max, ['healthy', 'people', 'money', 'better'])).toEqual(result),
   );
 });
 

@@ -1,14 +1,15 @@
 // @vitest-environment node
 // The same request/answer fixtures run natively (CTest) and here through the
 // WebAssembly module, so both builds of the core answer alike. Each file is
-// a story run in order on a fresh core with its own store.
+// a story run in order on a fresh core with its own store; each step says in
+// a line what it shows.
 import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { coreBuilt, startNodeCore, wasmPath } from './node-core';
 
-type Step = { request: unknown; response: unknown };
+type Step = { shows: string; request: unknown; response: unknown };
 
 // Fixtures hold local dates ("Last changed ..."); they are written for UTC.
 // Node reads TZ afresh, and each step's module starts after this line.
@@ -36,7 +37,7 @@ describe.skipIf(!coreBuilt())('the core module answers every contract step', () 
 
       steps.forEach((step, n) => {
         const answer: unknown = JSON.parse(core.handle(requestText(step.request)));
-        expect(answer, `step ${n + 1}: ${requestText(step.request).slice(0, 120)}`).toEqual(step.response);
+        expect(answer, `step ${n + 1}: ${step.shows}`).toEqual(step.response);
       });
     });
   });

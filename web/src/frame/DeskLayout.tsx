@@ -39,7 +39,7 @@ export function DeskLayout({ facts, children }: { facts: FrameFacts; children: C
           <Logo size={34} title="" />
           <span class="rail__word">Lumaro</span>
         </button>
-        <ScorecardBars class="rail__bars" />
+        <ScorecardBars ids={facts.scorecards.map((card) => card.id)} class="rail__bars" />
         <button type="button" class="rail__checkin" onClick={() => store.openCheckIn()}>
           <CalendarCheck size={20} aria-hidden="true" />
           Check in

@@ -6,7 +6,7 @@ import type { ComponentChildren } from 'preact';
 import { useStoreState } from '../app/app-context';
 import type { FrameFacts, ResolvedScorecard } from '../core/protocol';
 import { useDocumentTitle } from '../routes/document-title';
-import { pageTitle } from '../routes/page-title';
+import { pageTitle } from '../routes/route-table';
 import { PageAnnouncer } from '../routes/PageAnnouncer';
 import type { Route } from '../routes/route';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';

@@ -1,10 +1,10 @@
-// The proposal engine runs 400 ms after the last change of what it reads, and
-// only once the person has finished onboarding or has a goal.
+// The core runs the proposal engine 400 ms after the last change of what it
+// reads, and only once the person has finished onboarding or has a goal.
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AppContext, type AppServices } from '../app/app-context';
-import type { Plan, Proposal } from '../core/protocol';
+import type { Plan } from '../core/protocol';
 import { createBootState } from '../storage/boot-state';
 import { ProposalTimer } from './ProposalTimer';
 
@@ -23,21 +23,18 @@ const emptyPlan = {
   reviewsDone: [],
   journal: [],
 } as unknown as Plan;
-const proposal = { id: 'p1', key: 'k1' } as Proposal;
-
 function setUp() {
   let state = { data: emptyPlan };
   const listeners = new Set<() => void>();
-  const raised: Proposal[][] = [];
+  const engine = vi.fn(() => ({ ok: true, value: 0 }));
   const store = {
     getState: () => state,
     subscribe: (listener: () => void) => (listeners.add(listener), () => listeners.delete(listener)),
-    raiseProposals: (list: Proposal[]) => raised.push(list),
+    runProposalEngine: engine,
   };
   const boot = createBootState();
-  const engine = vi.fn((_plan: Plan) => [proposal]);
   const services = { store, boot } as unknown as AppServices;
-  act(() => render(<AppContext.Provider value={services}><ProposalTimer runEngine={engine} /></AppContext.Provider>, root));
+  act(() => render(<AppContext.Provider value={services}><ProposalTimer /></AppContext.Provider>, root));
   const change = (data: Partial<Plan>) =>
     act(() => {
       state = { data: { ...state.data, ...data } };
@@ -47,12 +44,12 @@ function setUp() {
     act(() => {
       vi.advanceTimersByTime(ms);
     });
-  return { engine, raised, change, wait, boot };
+  return { engine, change, wait, boot };
 }
 
 describe('the proposal timer', () => {
   it('waits for a first goal on a new plan, then runs 400 ms after the last change', () => {
-    const { engine, raised, change, wait } = setUp();
+    const { engine, change, wait } = setUp();
     wait(1000);
     expect(engine).not.toHaveBeenCalled();
 
@@ -63,7 +60,6 @@ describe('the proposal timer', () => {
     expect(engine).not.toHaveBeenCalled();
     wait(1);
     expect(engine).toHaveBeenCalledTimes(1);
-    expect(raised).toEqual([[proposal]]);
   });
 
   it('is not started again by changes it does not read, nor while a choice is open', () => {

@@ -10,5 +10,7 @@ describe('the page a route shows', () => {
     [{ name: 'goal', id: 'g1' }, { name: 'goal', id: 'g1' }],
     [{ name: 'goal' }, { name: 'plans' }],
     [{ name: 'newGoal', id: 'work' }, { name: 'newGoal', id: 'work' }],
-  ] as [Route, Route][])('for %j is %j', (route, shown) => expect(pageRoute(route)).toEqual(shown));
+  ] as [Route, Route][])('for %j is %j', (route, shown) =>
+    expect(pageRoute(route, ['healthy', 'people', 'money', 'better'])).toEqual(shown),
+  );
 });

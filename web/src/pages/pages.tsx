@@ -1,33 +1,14 @@
-// Which page each route shows. Routes whose page is still to come show their
-// title and a plain line instead.
-import type { JSX } from 'preact';
+// The page of the current route, as the route table says (routes/route-table.tsx).
 import type { ScorecardId } from '../core/protocol';
 import type { Route, RouteName } from '../routes/route';
-import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
-import { HomePage } from './home/HomePage';
-import { PlansPage } from './home/PlansPage';
-import { KinfoldPage } from './kinfold/KinfoldPage';
-import { UnbuiltPage } from './UnbuiltPage';
+import { pageOf } from '../routes/route-table';
 
-type PageProps = { route: Route; title: string };
-
-const built: Partial<Record<RouteName, (props: PageProps) => JSX.Element | null>> = {
-  home: () => <HomePage />,
-  kinfold: ({ title }) => <KinfoldPage title={title} />,
-  plans: ({ title }) => <Plans title={title} />,
-};
-
-/** The plans page: its phone form is built; the desk form is still to come. */
-function Plans({ title }: { title: string }) {
-  const phone = useMediaQuery(phoneQuery, false);
-  return phone ? <PlansPage /> : <UnbuiltPage title={title} />;
-}
-
-const scorecardIds: readonly string[] = ['healthy', 'people', 'money', 'better'] satisfies ScorecardId[];
-
-/** The route whose page is drawn: a scorecard route without a known scorecard, and a goal route without an id, show the plans page. */
-export function pageRoute(route: Route): Route {
-  if (route.name === 'scorecard' && !scorecardIds.includes(route.id ?? '')) return { name: 'plans' };
+/**
+ * The route whose page is drawn: a scorecard route without a scorecard of
+ * this plan, and a goal route without an id, show the plans page.
+ */
+export function pageRoute(route: Route, scorecards: readonly ScorecardId[]): Route {
+  if (route.name === 'scorecard' && !scorecards.includes(route.id as ScorecardId)) return { name: 'plans' };
   if (route.name === 'goal' && !route.id) return { name: 'plans' };
   return route;
 }
@@ -37,9 +18,11 @@ function FailingPage(): never {
   throw new Error('This page was asked to fail (start-up option failPage).');
 }
 
-export function RoutePage({ route, title, failPage }: PageProps & { failPage?: RouteName }) {
+type Props = { route: Route; title: string; scorecards: readonly ScorecardId[]; failPage?: RouteName };
+
+export function RoutePage({ route, title, scorecards, failPage }: Props) {
   if (failPage === route.name) return <FailingPage />;
-  const shown = pageRoute(route);
-  const Page = built[shown.name];
-  return Page ? <Page route={shown} title={title} /> : <UnbuiltPage title={title} />;
+  const shown = pageRoute(route, scorecards);
+  const Page = pageOf(shown.name);
+  return <Page route={shown} title={title} />;
 }

@@ -1,30 +1,11 @@
 // What a page address is: a route name and an optional id, written in the
-// location hash as "#name" or "#name.id".
+// location hash as "#name" or "#name.id". The names are the route table's
+// (./route-table.tsx).
+import { routeTable, type Route, type RouteName } from './route-table';
 
-export const routeNames = [
-  'home',
-  'start',
-  'plans',
-  'scorecard',
-  'goal',
-  'newGoal',
-  'medos',
-  'notes',
-  'motivation',
-  'review',
-  'approvals',
-  'trends',
-  'map',
-  'community',
-  'kinfold',
-  'download',
-  'settings',
-] as const;
+export type { Route, RouteName };
 
-export type RouteName = (typeof routeNames)[number];
-
-/** A route without an id has no `id` field, never an empty text. */
-export type Route = { name: RouteName; id?: string };
+export const routeNames = Object.keys(routeTable) as RouteName[];
 
 const known: ReadonlySet<string> = new Set(routeNames);
 

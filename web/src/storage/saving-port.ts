@@ -1,13 +1,13 @@
 // Local saving's view of the store: putting a plan opens it in the core first,
 // so the store's operations and the core's views work on the same plan.
-import type { Plan } from '../core/protocol';
+import type { Plan, PlanFacts } from '../core/protocol';
 import type { CoreCall } from './plan-core';
 import type { SavingStore, StoreState } from './store-port';
 
 export type StoreLike = {
   getState(): StoreState;
   subscribe(listener: (state: StoreState, old: StoreState) => void): () => void;
-  setPlan(plan: Plan): void;
+  setPlan(plan: Plan, facts?: PlanFacts | null): void;
   startFresh(): unknown;
   navigate(name: 'home'): void;
   toast(text: string, tone?: 'plain' | 'good'): unknown;
@@ -23,10 +23,10 @@ export function savingPort(core: CoreCall, store: StoreLike): SavingStore {
         store.setPlan(plan);
         return null;
       }
-      store.setPlan(opened.value.plan ?? plan);
+      store.setPlan(opened.value.plan ?? plan, opened.value.facts);
       return opened.value.facts;
     },
-    adoptData: (plan) => store.setPlan(plan),
+    adoptData: (plan, facts) => store.setPlan(plan, facts),
     startFresh: () => void store.startFresh(),
     navigate: (name) => store.navigate(name as 'home'),
     toast: (text, tone) => void store.toast(text, tone),

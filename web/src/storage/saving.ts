@@ -63,11 +63,21 @@ export function createSaving({ core, store, storage, boot, saveFile, later = inN
     knownFacts.set(plan, facts);
   }
 
-  /** The plan on screen is the core's open plan; any other is sent over, which start-up and files rarely need. */
+  /**
+   * The plan on screen comes with its facts from the store's last answer; any
+   * other is asked of the core (sent over when it is not the open plan, which
+   * start-up and files rarely need).
+   */
   function factsOf(plan: Plan): PlanFacts | null {
     const known = knownFacts.get(plan);
     if (known) return known;
-    const facts = plan === current() ? ask('planFacts', {}) : ask('planFacts', { plan });
+    const state = store.getState();
+    const onScreen = plan === state.data;
+    if (onScreen && state.facts) {
+      remember(plan, state.facts);
+      return state.facts;
+    }
+    const facts = onScreen ? ask('planFacts', {}) : ask('planFacts', { plan });
     if (facts) remember(plan, facts);
     return facts;
   }
@@ -124,7 +134,7 @@ export function createSaving({ core, store, storage, boot, saveFile, later = inN
   function adoptOpenPlan(plan: Plan, facts: PlanFacts): void {
     quiet = true;
     try {
-      store.adoptData(plan);
+      store.adoptData(plan, facts);
     } finally {
       quiet = false;
     }

@@ -1,11 +1,11 @@
 // A stand-in for the plan store in unit tests of saving: the store's shape
 // (`getState`, `subscribe`, `setPlan`, `navigate`, `toast`) and the few plan
 // operations those tests need, without a core that answers with patches.
-import type { Plan, Result } from '../core/protocol';
+import type { Plan, PlanFacts, Result } from '../core/protocol';
 import type { CoreCall } from './plan-core';
 
 export type Toast = { id: string; text: string; tone: 'plain' | 'good' };
-export type TestStoreState = { data: Plan; route: { name: string; id?: string }; toasts: Toast[] };
+export type TestStoreState = { data: Plan; facts: PlanFacts | null; route: { name: string; id?: string }; toasts: Toast[] };
 type Listener = (state: TestStoreState, old: TestStoreState) => void;
 
 const toastLifetimeMs = 3_800;
@@ -13,13 +13,14 @@ const toastLifetimeMs = 3_800;
 export type TestStore = ReturnType<typeof createTestStore>;
 
 export function createTestStore(core: CoreCall, initialPlan: Plan, route: { name: string } = { name: 'home' }) {
-  let state: TestStoreState = { data: initialPlan, route, toasts: [] };
+  let state: TestStoreState = { data: initialPlan, facts: null, route, toasts: [] };
   const listeners = new Set<Listener>();
   let toastCount = 0;
 
   function update(changes: Partial<TestStoreState>, open = true): void {
     const old = state;
-    state = { ...state, ...changes };
+    // A plan changed here comes without facts (the real store's answers carry them).
+    state = { ...state, ...(changes.data && !('facts' in changes) ? { facts: null } : {}), ...changes };
     if (open && changes.data && changes.data !== old.data) core.call('openPlan', { plan: changes.data });
     for (const listener of [...listeners]) listener(state, old);
   }
@@ -42,8 +43,8 @@ export function createTestStore(core: CoreCall, initialPlan: Plan, route: { name
       };
     },
     /** Start-up's plan, already opened in the core: taken as it is. */
-    setPlan: (plan: Plan) => {
-      if (plan !== state.data) update({ data: plan }, false);
+    setPlan: (plan: Plan, facts: PlanFacts | null = null) => {
+      if (plan !== state.data) update({ data: plan, facts }, false);
     },
     navigate: (name: string, id?: string) => update({ route: id ? { name, id } : { name } }),
     toast(text: string, tone: 'plain' | 'good' = 'plain'): string {

@@ -15,9 +15,9 @@
 // `showRoute`. `subscribe(listener)` hears (state, previous) after every
 // change and returns the function that ends the subscription. Each plan
 // operation's arguments and result are the core's (StoreCommands in
-// src/core/protocol.ts); `exposeStore` (./expose.ts) puts the store on the
+// src/core/protocol/store.ts); `exposeStore` (./expose.ts) puts the store on the
 // window for tests outside the page.
-import type { Plan, Result } from '../core/protocol';
+import type { Plan, PlanFacts, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
 import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
 import { applyPatch, readPatch } from './patch';
@@ -34,6 +34,8 @@ export type MeDoForm = { id?: string; prefill?: Record<string, unknown> };
 
 export type StoreState = {
   data: Plan;
+  /** The facts of `data` as the core gave them with it (every store answer carries them); null when not known. */
+  facts: PlanFacts | null;
   route: Route;
   toasts: Toast[];
   /** Closed, open for every due measure ("all"), or open for one measure id. */
@@ -59,8 +61,8 @@ export type PlanOperationMethods = {
 export type PlanStore = PlanOperationMethods & {
   getState(): StoreState;
   subscribe(listener: Listener): () => void;
-  /** Start-up's plan, already opened in the core: taken as it is. */
-  setPlan(plan: Plan): void;
+  /** Start-up's plan, already opened in the core: taken as it is, with its facts when the core gave them. */
+  setPlan(plan: Plan, facts?: PlanFacts | null): void;
   /** Shows a route and closes the dialogs, without a history entry (start-up, back and forward). */
   showRoute(route: Route): void;
   navigate(to: RouteName | Route, id?: string): void;
@@ -77,6 +79,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
   const listeners = new Set<Listener>();
   let state: StoreState = {
     data: initialPlan,
+    facts: null,
     route: options.route ?? { name: 'home' },
     toasts: [],
     checkInFor: null,
@@ -131,7 +134,8 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     if (typeof patch === 'string') return { ok: false, error: `The core's answer to ${name} is not usable. ${patch}` };
     const result = ((value as { result?: unknown }).result ?? null) as ResultOf<N>;
     const data = applyPatch(state.data, patch);
-    if (data !== state.data) update({ data });
+    // The facts change only with the plan; an answer that changes nothing leaves the state alone.
+    if (data !== state.data) update({ data, facts: factsIn(value) });
     return { ok: true, value: result };
   }
 
@@ -168,7 +172,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
         listeners.delete(listener);
       };
     },
-    setPlan: (plan) => update({ data: plan }),
+    setPlan: (plan, facts = null) => update({ data: plan, facts }),
     showRoute,
     navigate,
     openCheckIn: (measureId) => update({ checkInFor: measureId ?? 'all' }),
@@ -183,4 +187,9 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     },
     dismissToast,
   };
+}
+
+function factsIn(answer: object): PlanFacts | null {
+  const facts = (answer as { facts?: unknown }).facts;
+  return typeof facts === 'object' && facts !== null ? (facts as PlanFacts) : null;
 }

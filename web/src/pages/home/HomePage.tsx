@@ -1,8 +1,11 @@
 // Home: how the plan is doing, at a glance. Everything on it comes from the
-// core's `home` answer for the current plan; the page changes the plan only
-// through the store (ticks, and the dialogs it opens).
+// core's `home` view (core/views/home.h) for the current plan, asked through
+// usePageView; the page changes the plan only through the store (ticks, and
+// the dialogs it opens).
 import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp } from '../../app/app-context';
+import { usePageView } from '../../app/use-page-view';
+import { ViewError } from '../../app/ViewError';
 import type { HomeScorecard, HomeView } from '../../core/protocol';
 import { markPainted } from '../../platform/paint-mark';
 import type { PlanStore } from '../../store/plan-store';
@@ -14,7 +17,6 @@ import { ProfileCard } from './ProfileCard';
 import { ScorecardTiles } from './ScorecardTiles';
 import { ServiceTiles } from './ServiceTiles';
 import { ToDoForMe } from './ToDoForMe';
-import { useHomeView } from './use-home-view';
 import { useWidthClass, type WidthClass } from './use-width-class';
 import { WelcomeTile } from './WelcomeTile';
 import './home.css';
@@ -24,12 +26,11 @@ import './home.css';
 let painted = false;
 
 export function HomePage() {
-  const { core, store } = useApp();
-  const { data: plan } = useStoreState();
+  const { store } = useApp();
   // Me Dos ticked on this visit: they keep their place until Home is left.
   const [ticked, setTicked] = useState<readonly string[]>([]);
   const widthClass = useWidthClass();
-  const home = useHomeView(core, plan, ticked);
+  const home = usePageView('home', { ticked: [...ticked] });
 
   useEffect(() => {
     if (painted) return;
@@ -48,13 +49,7 @@ export function HomePage() {
   // Stable, so the memoised sections do not redraw for new callbacks.
   const actions = useMemo(() => homeActions(store, toggleMeDo), [store, toggleMeDo]);
 
-  if (!home.ok) {
-    return (
-      <div class="notice" role="alert">
-        <p>Lumaro could not draw Home. {home.error}</p>
-      </div>
-    );
-  }
+  if (!home.ok) return <ViewError what="Home" error={home.error} />;
   return (
     <div class={`home home--${widthClass}`}>
       <header class="home-head">

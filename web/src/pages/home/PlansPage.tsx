@@ -2,23 +2,17 @@
 // three ranked active goals. It shares Home's cards and the core's words; the
 // frame draws it for the "plans" route below 900 pixels.
 import { ChevronRight, Plus } from 'lucide-preact';
-import { useMemo } from 'preact/hooks';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp } from '../../app/app-context';
+import { usePageView } from '../../app/use-page-view';
+import { ViewError } from '../../app/ViewError';
 import type { PlansView } from '../../core/protocol';
 import { ChangeLine, ViewBadge, ViewFace } from '../../displays';
 import './home.css';
 
 export function PlansPage() {
-  const { core, store } = useApp();
-  const { data: plan } = useStoreState();
-  const plans = useMemo(() => core.call('plans', {}), [core, plan]);
-  if (!plans.ok) {
-    return (
-      <div class="notice" role="alert">
-        <p>Lumaro could not draw the plans. {plans.error}</p>
-      </div>
-    );
-  }
+  const { store } = useApp();
+  const plans = usePageView('plans', {});
+  if (!plans.ok) return <ViewError what="the plans" error={plans.error} />;
   return (
     <div class="home home-column">
       <h1 class="visually-hidden">Lumaro</h1>

@@ -1,0 +1,41 @@
+// The plans page: each scorecard with its reading and its first three
+// ranked active goals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan/records.h"
+#include "scoring/score_index.h"
+#include "views/reading.h"
+
+namespace lumaro {
+
+struct PlansArgs {};
+
+struct PlansGoal {
+  std::string goalId;
+  std::string name;
+  Reading reading;
+};
+
+struct PlansScorecard {
+  ScorecardId id;
+  std::string name;
+  std::string businessName;
+  std::string hue;
+  bool empty = true;  // no active goal here, its own or through alsoIn
+  Reading reading;
+  std::vector<PlansGoal> goals;
+  std::string none;   // shown without active goals
+  std::string count;  // "2 of 6 goals active"
+};
+
+struct PlansView {
+  bool businessTerms = false;
+  std::vector<PlansScorecard> scorecards;
+};
+
+PlansView buildPlans(const Plan& plan, const ScoreIndex& index, const DateKey& today, const PlansArgs& args);
+
+}  // namespace lumaro

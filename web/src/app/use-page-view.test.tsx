@@ -1,0 +1,88 @@
+// A page's view is asked again only when the plan or its arguments change,
+// and the sections that read the same keep their identity.
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, describe, expect, it } from 'vitest';
+import type { Plan, Result } from '../core/protocol';
+import { AppContext, type AppServices } from './app-context';
+import { keepUnchanged, usePageView } from './use-page-view';
+
+const root = document.createElement('div');
+afterEach(() => act(() => render(null, root)));
+
+function setUp() {
+  let state = { data: { goals: [] } as unknown as Plan };
+  const listeners = new Set<() => void>();
+  const store = {
+    getState: () => state,
+    subscribe: (listener: () => void) => (listeners.add(listener), () => listeners.delete(listener)),
+  };
+  let answer: Result<unknown> = { ok: true, value: { a: { n: 1 }, b: { n: 2 } } };
+  const asked: unknown[] = [];
+  const core = { call: (_command: string, args: unknown) => (asked.push(args), answer) };
+  const seen: Result<unknown>[] = [];
+  function Probe({ followPlan, day }: { followPlan: boolean; day: string }) {
+    seen.push(usePageView('checkInRows', { measureIds: ['m1'], day }, { followPlan }));
+    return null;
+  }
+  const draw = (followPlan: boolean, day: string) =>
+    act(() =>
+      render(
+        <AppContext.Provider value={{ core, store } as unknown as AppServices}>
+          <Probe followPlan={followPlan} day={day} />
+        </AppContext.Provider>,
+        root,
+      ),
+    );
+  const changePlan = () =>
+    act(() => {
+      state = { data: { goals: [] } as unknown as Plan };
+      listeners.forEach((listener) => listener());
+    });
+  const answerWith = (next: Result<unknown>) => (answer = next);
+  return { asked, seen, draw, changePlan, answerWith };
+}
+
+describe('usePageView', () => {
+  it('asks again for a new plan or new arguments, not for a new copy of the same arguments', () => {
+    const { asked, draw, changePlan } = setUp();
+    draw(true, '2026-12-15');
+    draw(true, '2026-12-15');
+    expect(asked).toHaveLength(1);
+    changePlan();
+    expect(asked).toHaveLength(2);
+    draw(true, '2026-12-14');
+    expect(asked).toEqual([
+      { measureIds: ['m1'], day: '2026-12-15' },
+      { measureIds: ['m1'], day: '2026-12-15' },
+      { measureIds: ['m1'], day: '2026-12-14' },
+    ]);
+  });
+
+  it('asks once per set of arguments when it does not follow the plan', () => {
+    const { asked, draw, changePlan } = setUp();
+    draw(false, '2026-12-15');
+    changePlan();
+    expect(asked).toHaveLength(1);
+  });
+
+  it('keeps the sections that read the same, and passes the error on', () => {
+    const { seen, draw, changePlan, answerWith } = setUp();
+    draw(true, '2026-12-15');
+    answerWith({ ok: true, value: { a: { n: 1 }, b: { n: 3 } } });
+    changePlan();
+    const [first, second] = seen.slice(-2) as { ok: true; value: Record<string, unknown> }[];
+    expect(second?.value.a).toBe(first?.value.a);
+    expect(second?.value.b).toEqual({ n: 3 });
+    answerWith({ ok: false, error: 'No plan is open.' });
+    changePlan();
+    expect(seen.at(-1)).toEqual({ ok: false, error: 'No plan is open.' });
+  });
+});
+
+describe('keepUnchanged', () => {
+  it('leaves lists and plain values as they are', () => {
+    expect(keepUnchanged([1, 2], null).view).toEqual([1, 2]);
+    expect(keepUnchanged(3, null).view).toBe(3);
+  });
+});

@@ -1,0 +1,50 @@
+// The goal library, example people and the example plan (core/content).
+import type { DateKey, GoalDraft, MeasureDraft, Plan, Rhythm, ScorecardId } from './records';
+
+/** A ready-made goal: a goal draft plus its id and one or two topic tags, the main one first. */
+export type LibraryGoal = {
+  id: string;
+  scorecardId: ScorecardId;
+  area: string;
+  name: string;
+  want: string;
+  why: string;
+  weeks: number;
+  rhythm: Rhythm;
+  /** The first is the goal's headline way to know. */
+  measures: MeasureDraft[];
+  firstAction: string;
+  tags: string[];
+};
+
+export type TopicTag = { tag: string; scorecardId: ScorecardId; name: string; ideas: string[] };
+
+export type Persona = {
+  id: string;
+  scorecardId: ScorecardId;
+  name: string;
+  blurb: string;
+  /** Library ids in display order. */
+  goalIds: string[];
+  tags: string[];
+};
+
+export type ContentCommands = {
+  /** In library order; only one scorecard's when `scorecardId` is given. */
+  goalLibrary: { args: { scorecardId?: ScorecardId }; value: LibraryGoal[] };
+  libraryGoal: { args: { id: string }; value: LibraryGoal | null };
+  /** The library goal as the draft "Add to my plan" saves, with `libraryId` set. */
+  libraryDraft: { args: { id: string }; value: GoalDraft | null };
+  /** In tag order, scorecard by scorecard. */
+  topicTags: { args: { scorecardId?: ScorecardId }; value: TopicTag[] };
+  /** A tag without a name shows with a capital first letter. */
+  tagName: { args: { tag: string }; value: string };
+  /** Three first-step ideas; none for an unknown tag. */
+  tagIdeas: { args: { tag: string }; value: string[] };
+  examplePeople: { args: { scorecardId?: ScorecardId }; value: Persona[] };
+  examplePerson: { args: { id: string }; value: Persona | null };
+  /** Jordan's example plan dated around today (the core's today when absent). */
+  examplePlan: { args: { today?: DateKey }; value: Plan };
+  /** Builds the example plan and keeps it as the open plan. */
+  openExamplePlan: { args: { today?: DateKey }; value: null };
+};

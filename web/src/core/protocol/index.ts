@@ -1,0 +1,63 @@
+// Every message between the page and the core, typed once, one file per
+// domain as the core's commands are (core/api/*_commands.cpp); a test holds
+// these types to the commands the core answers (./command-names.test.ts).
+// The core answers `{"ok": true, "value": ...}` or `{"ok": false, "error": "A sentence."}`.
+import type { PlanCommands } from './plan';
+import type { TimeCommands } from './time';
+import type { ScoreCommands } from './scores';
+import type { StoreCommands } from './store';
+import type { ContentCommands } from './content';
+import type { WordingCommands } from './wording';
+import type { HomeCommands } from './home';
+import type { CheckInCommands } from './check-in';
+import type { LinkCommands } from './links';
+import type { FrameCommands } from './frame';
+import type { DisplayCommands } from './displays';
+import type { KeepingCommands } from './keeping';
+import type { CoachingCommands } from './coaching';
+import type { BoundaryCommands } from './boundary';
+import type { StartCommands } from './start';
+
+export type * from './records';
+export type * from './plan';
+export type * from './time';
+export type * from './scores';
+export type * from './store';
+export type * from './content';
+export type * from './wording';
+export type * from './home';
+export type * from './check-in';
+export type * from './links';
+export type * from './frame';
+export type * from './displays';
+export type * from './keeping';
+export type * from './coaching';
+export type * from './boundary';
+export type * from './start';
+
+export type Commands = PlanCommands &
+  TimeCommands &
+  ScoreCommands &
+  StoreCommands &
+  ContentCommands &
+  WordingCommands &
+  HomeCommands &
+  CheckInCommands &
+  LinkCommands &
+  FrameCommands &
+  DisplayCommands &
+  KeepingCommands &
+  CoachingCommands &
+  BoundaryCommands;
+
+export type CommandName = keyof Commands;
+
+/** Commands that take one large text attached beside the request (`callWithText`). */
+export type TextCommands = StartCommands;
+export type TextCommandName = keyof TextCommands;
+export type ArgsOf<C extends CommandName> = Commands[C]['args'];
+export type ValueOf<C extends CommandName> = Commands[C]['value'];
+
+export type Request<C extends CommandName = CommandName> = { command: C; args: ArgsOf<C> };
+
+export type Result<T> = { ok: true; value: T } | { ok: false; error: string };

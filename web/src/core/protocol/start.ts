@@ -1,0 +1,31 @@
+// The plan the page starts with, in one call (core/api/start_commands.cpp).
+// Its command takes one large text attached beside the request as it stands
+// (the stored plan), so it is neither written into the request nor read
+// twice by the core (`callWithText`).
+import type { FactsArg, PlanFacts, StartupPlan } from './keeping';
+import type { Plan } from './records';
+
+/** What start-up's one call read of the stored text, decided and opened. */
+export type StartPlan = StartupPlan & {
+  stored: 'none' | 'plan' | 'unreadable';
+  /** Why the stored text is no plan this version can open. */
+  problem?: string;
+  storedFacts?: PlanFacts;
+  /** Whether the migration changed the stored plan. */
+  changed?: boolean;
+  /** The stored plan as migrated, only when it changed (and is no sample); else the page reads its own text. */
+  storedPlan?: Plan;
+  /** The example plan, built and opened because it is the one shown. */
+  example?: Plan;
+  /** The facts of the plan now open; absent when the embedded plan is to be opened. */
+  facts?: PlanFacts;
+};
+
+export type StartCommands = {
+  /**
+   * Start-up in one call: reads the stored text (none when null), decides with
+   * `startupPlan`'s rule which plan shows, and opens it, unless it is the
+   * embedded one, which the page opens itself.
+   */
+  openStartPlan: { args: { embedded: FactsArg | null; markerSeen: boolean }; value: StartPlan };
+};
