@@ -35,6 +35,8 @@ void report(const char* name, double ms) { std::printf("{\"step\":\"%s\",\"ms\":
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const DateKey today = "2026-12-15";
+  // Noon of that day: a check-in goes where the page's would, at the newest end.
+  const Time now = 1797336000000.0;
   const Plan plan = heavyPlan(today);
   const std::string text = planToJson(plan);
   std::printf("{\"planBytes\":%zu,\"checkIns\":%zu,\"measures\":%zu,\"goals\":%zu}\n", text.size(),
@@ -56,45 +58,52 @@ int main(int argc, char** argv) {
         sink += measureView(index, *measure, goal, today).results.size();
     }
   }));
-  const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
-  report("handle openPlan", medianMs(runs, [&] {
+  // Start-up: the stored text attached as it stands, read, decided on and opened.
+  const std::string start = "{\"command\":\"openStartPlan\",\"args\":{\"embedded\":null,\"markerSeen\":false}}";
+  report("handle openStartPlan (start-up: the stored text read and opened)", medianMs(runs, [&] {
     CoreState state;
-    sink += handle(state, open, 0).size();
+    state.fixedToday = today;
+    sink += handle(state, start, now, text).size();
+  }));
+  const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
+  report("handle openPlan (a plan sent inside the request)", medianMs(runs, [&] {
+    CoreState state;
+    sink += handle(state, open, now).size();
   }));
   CoreState state;
-  handle(state, open, 0);
+  state.fixedToday = today;
+  handle(state, start, now, text);
   report("handle scores (every view as JSON)", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"scores\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+    sink += handle(state, "{\"command\":\"scores\",\"args\":{}}", now).size();
   }));
-  report("handle overview", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
-  }));
-  // One tap: the store adds the check-in and a point, rebuilds the index and
-  // answers with a patch; then Home's overview is asked again.
+  const std::string home = "{\"command\":\"home\",\"args\":{}}";
+  report("handle home (Home in one answer)", medianMs(runs, [&] { sink += handle(state, home, now).size(); }));
+  // One tap: the store adds the check-in and a point, redoes the measure's
+  // days in the index and answers with a patch; then Home is asked again.
   const std::string tap =
       "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
-  report("handle checkIn (patch, index rebuilt)", medianMs(runs, [&] { sink += handle(state, tap, 0).size(); }));
-  report("handle checkIn then overview", medianMs(runs, [&] {
-    sink += handle(state, tap, 0).size();
-    sink += handle(state, "{\"command\":\"overview\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+  report("handle checkIn (patch, index updated)", medianMs(runs, [&] { sink += handle(state, tap, now).size(); }));
+  report("handle checkIn then home", medianMs(runs, [&] {
+    sink += handle(state, tap, now).size();
+    sink += handle(state, home, now).size();
   }));
   // After each change the page's saving asks the plan's facts and what the
   // change leads to; neither may cost the plan crossing back.
-  const std::string facts = handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0);
+  const std::string facts = handle(state, "{\"command\":\"planFacts\",\"args\":{}}", now);
   const std::string factsValue = facts.substr(facts.find("\"value\":") + 8, facts.size() - facts.find("\"value\":") - 9);
   const std::string change = "{\"command\":\"changeStep\",\"args\":{\"plan\":" + factsValue +
                              ",\"keptLineage\":null,\"accepted\":null,\"blankLineages\":[],"
                              "\"startingOver\":false,\"asking\":false}}";
   const std::string write = "{\"command\":\"writeStep\",\"args\":{\"dirty\":true,\"plan\":" + factsValue +
                             ",\"keptLineage\":null,\"asking\":false}}";
-  if (handle(state, change, 0).rfind("{\"ok\":true", 0) != 0 || handle(state, write, 0).rfind("{\"ok\":true", 0) != 0) {
+  if (handle(state, change, now).rfind("{\"ok\":true", 0) != 0 || handle(state, write, now).rfind("{\"ok\":true", 0) != 0) {
     std::fprintf(stderr, "The saving steps were refused.\n");
     return 1;
   }
   report("handle planFacts, changeStep, writeStep", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0).size();
-    sink += handle(state, change, 0).size();
-    sink += handle(state, write, 0).size();
+    sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", now).size();
+    sink += handle(state, change, now).size();
+    sink += handle(state, write, now).size();
   }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;

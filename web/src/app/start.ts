@@ -4,6 +4,7 @@
 // failure comes back as a sentence.
 import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from '../core/protocol';
 import { saveFile } from '../platform/save-file';
+import { markNow } from '../platform/timing';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
 import { inNextTask, type Later } from '../storage/plan-writer';
@@ -41,6 +42,7 @@ export async function startPage(
 ): Promise<Result<Started>> {
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
+  markNow('lumaro:core-loaded');
 
   if (options.today) {
     const today = core.call('setToday', { today: options.today });
@@ -71,6 +73,7 @@ export async function startPage(
   const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win) });
   installSaving(saving, port, env.win);
   beginSaving(saving, first.value);
+  markNow('lumaro:started');
   return { ok: true, value: { store, saving, boot } };
 }
 

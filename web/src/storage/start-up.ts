@@ -7,6 +7,7 @@
 // only when it is the one shown. The store is then made with that plan, and
 // saving takes it over (`beginSaving`).
 import type { Plan, PlanFacts, Result } from '../core/protocol';
+import { timed } from '../platform/timing';
 import { planKey, seedKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, type CoreWithText, type KnownPlan } from './plan-core';
@@ -56,15 +57,18 @@ export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
     storage.write(seedKey, marker);
   }
 
-  const text = storage.read(planKey);
-  const started = core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text);
+  const text = timed('lumaro:start-read', () => storage.read(planKey));
+  const started = timed('lumaro:start-core', () =>
+    core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text),
+  );
   if (!started.ok) return started;
   const answer = started.value;
 
   let stored: KnownPlan | null = null;
   if (answer.stored === 'plan' && answer.storedFacts && !answer.storedFacts.isSample) {
     // The core read this very text; only a migrated plan comes back from it.
-    const plan = answer.storedPlan ?? (text === null ? null : (parseJson(text)?.value as Plan | undefined));
+    const plan =
+      answer.storedPlan ?? (text === null ? null : timed('lumaro:start-parse', () => parseJson(text)?.value as Plan | undefined));
     if (plan) stored = { plan, facts: answer.storedFacts };
   }
   const found = { ...none, stored, unreadable: answer.stored === 'unreadable' ? text : null };
