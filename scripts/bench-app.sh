@@ -19,6 +19,7 @@ wasm=${LUMARO_WASM_BUILD:-$root/build/wasm}
 dist=${LUMARO_WEB_DIST:-$root/web/dist}
 runs=${1:-7}
 here=$root/scripts/bench-app
+source "$root/scripts/node-path.sh"
 if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 5)); then
   echo "usage: scripts/bench-app.sh [runs, at least 5]" >&2
   exit 2

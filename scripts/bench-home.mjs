@@ -3,6 +3,7 @@
 // one of its controls, each measured to the painted frame while a long-task
 // observer watches the page's thread. Not part of the tests.
 //
+//   source scripts/node-path.sh        (the project's Node.js first on PATH)
 //   bash scripts/build-wasm.sh && (cd web && npm run build)
 //   cmake --build build/native --target heavy_plan_json   # writes the heavy plan as JSON
 //   node scripts/bench-home.mjs [runs] [--route NAME] [--tap NAME | --press LABEL] [--width PX] [--no-start]

@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 native=${LUMARO_BUILD:-$root/build/native}
 wasm=${LUMARO_WASM_BUILD:-$root/build/wasm}
 runs=${1:-9}
+source "$root/scripts/node-path.sh"
 
 echo "== Google Benchmark (native)"
 "$native/core/bench/core_bench" --benchmark_min_time=1

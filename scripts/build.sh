@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native=${LUMARO_BUILD:-$root/build/native}
+source "$root/scripts/node-path.sh"
 
 bash "$root/scripts/build-wasm.sh"
 (cd "$root/web" && npm run --silent build)

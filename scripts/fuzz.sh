@@ -21,8 +21,9 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 # Target and the longest input it is given: a plan or a request holding one
-# needs room for a few goals; any JSON text less.
-targets=(plan_read_fuzz:16384 boundary_fuzz:16384 canonical_json_fuzz:8192)
+# needs room for a few goals; any JSON text less; a goal sentence is read up
+# to 240 characters, so a few thousand bytes cover cutting a longer one.
+targets=(plan_read_fuzz:16384 boundary_fuzz:16384 canonical_json_fuzz:8192 sentence_reader_fuzz:4096)
 fuzz_dir=$root/core/fuzz
 
 echo "== building the fuzz targets (clang, $build)"
@@ -53,11 +54,15 @@ for entry in "${targets[@]}"; do
   mkdir -p "$corpus" "$crashes"
   cp "$fuzz_dir/corpus/$target/"* "$corpus/"
 
+  # A target's own dictionary when it has one, else the plan's words.
+  dict=$fuzz_dir/$target.dict
+  [[ -f $dict ]] || dict=$fuzz_dir/plan.dict
+
   echo "== $target: $seconds s"
   status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$binary" "$corpus" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 \
-    -rss_limit_mb=2048 -dict="$fuzz_dir/plan.dict" -artifact_prefix="$crashes/" \
+    -rss_limit_mb=2048 -dict="$dict" -artifact_prefix="$crashes/" \
     -print_final_stats=1 ${LUMARO_FUZZ_SEED:+-seed="$LUMARO_FUZZ_SEED"} >"$log" 2>&1 || status=$?
   if ((status == 0)); then
     passed=$((passed + 1))

@@ -8,6 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/docs/screenshots"
 mkdir -p "$out"
+source "$root/scripts/node-path.sh"
 if [[ "${1:-}" != "--no-build" ]]; then
   flock /tmp/lumaro-build.lock bash -c "cd '$root/web' && npm run build >/dev/null"
 fi

@@ -9,6 +9,7 @@ native=${LUMARO_BUILD:-$root/build/native}
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" -DLUMARO_TESTS=ON -DLUMARO_BENCH=ON
+source "$root/scripts/node-path.sh"
 
 status=0
 echo "== page tests and the core contract (Vitest)"

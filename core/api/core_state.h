@@ -32,7 +32,10 @@ struct OpenPlan {
 struct CoreState {
   std::unique_ptr<OpenPlan> open;     // checked and migrated
   std::optional<DateKey> fixedToday;  // set by the start-up option `today`
-  Mulberry32 random = seededRandom(1);  // new ids; seeded by `seedIds` for repeatable runs
+  // The random digits of new ids. The page seeds it from the browser's random
+  // source at every start (`seedIds`), so sessions do not repeat each other's
+  // ids; tests seed it for repeatable runs.
+  Mulberry32 random = seededRandom(1);
   std::optional<Time> fixedNow;       // set by `setClock`, else the handle's clock
 };
 

@@ -579,8 +579,8 @@ CommandResult raiseProposalsCommand(CoreState& state, const Value& raw, Time now
   if (!read.plan) return CommandResult::error(read.problem);
   return run(
       state, nowMs,
-      [&](Plan& plan, StoreContext&, PlanChange& change) {
-        raiseProposals(plan, std::move(read.plan->proposals), change);
+      [&](Plan& plan, StoreContext& context, PlanChange& change) {
+        raiseProposals(plan, std::move(read.plan->proposals), context, change);
         return std::string("null");
       },
       false);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "api/handle.h"
+#include "bench/drafting_samples.h"
 #include "bench/heavy_plan.h"
+#include "drafting/sentence_reader.h"
+#include "drafting/smart_report.h"
 #include "plan/plan_json.h"
 #include "scoring/scoring.h"
 
@@ -105,6 +108,23 @@ int main(int argc, char** argv) {
     sink += handle(state, change, now).size();
     sink += handle(state, write, now).size();
   }));
+  // Making goals: "Draft it" on a short sentence and on a full one of 240
+  // characters, and the SMART report each keystroke asks for. The first
+  // sentence read also builds the library index, timed once on its own.
+  {
+    auto start = std::chrono::steady_clock::now();
+    sink += readGoalSentence("", std::nullopt, kDraftingToday).measures.size();
+    report("readGoalSentence, first use (builds the library index)",
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  report("readGoalSentence (a short sentence)", medianMs(runs * 20, [&] {
+    sink += readGoalSentence(draftingSentences().front(), std::nullopt, kDraftingToday).measures.size();
+  }));
+  report("readGoalSentence (240 characters)", medianMs(runs * 20, [&] {
+    sink += readGoalSentence(draftingSentences().back(), std::nullopt, kDraftingToday).measures.size();
+  }));
+  const SmartCard card = draftingCard();
+  report("smartReport (a card of three measures)", medianMs(runs * 20, [&] { sink += smartReport(card).score; }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }

@@ -36,8 +36,34 @@ expect "migrate refuses an invalid plan" 1 '^$' 'unknown scorecard' -- migrate "
 expect "scores covers plan, scorecards, goals and measures" 0 '^\{"plan":\{"score":100,.*"scorecards":\{"healthy".*"goals":\{"g1".*"measures":\{"m1":\{.*"results":' '^$' -- scores "$data/plan.json" --today 2026-12-15
 expect "scores takes a number of weeks" 0 '"series":\[null,100\]' '^$' -- scores "$data/plan.json" --today 2026-12-15 --weeks 2
 expect "scores refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- scores "$data/plan.json" --today 15/12/2026
+expect "scores refuses a day the calendar does not have" 2 '^$' 'YYYY-MM-DD' -- scores "$data/plan.json" --today 2026-02-30
 expect "scores refuses zero weeks" 2 '^$' 'whole number' -- scores "$data/plan.json" --today 2026-12-15 --weeks 0
 expect "scores refuses an unknown option" 2 '^$' 'Unknown option' -- scores "$data/plan.json" --color
+
+
+# Making goals: draft, tags, smart.
+expect "draft reads a sentence into a whole draft" 0 '^\{"scorecardId":"healthy","area":"My Body","name":"Walk 10,000 steps a day","want":"I want to walk 10,000 steps a day\.","why":"","weeks":12,"rhythm":"daily","measures":\[\{"kind":"howMuch","role":"do","label":"Steps per day","unit":"steps","period":"day","target":10000\}\],"firstAction":"Check how many steps I take on a normal day","libraryId":"h-walk-daily-steps"\}$' '^$' -- draft "Walk 10,000 steps a day" --today 2026-03-10
+expect "draft counts weeks to a month's first day from --today" 0 '"name":"Save \$5k".*"weeks":38,.*"target":125\}.*"label":"Dollars saved so far".*"target":5000,"start":0\}' '^$' -- draft 'I want to save $5k by December' --today 2026-03-10
+expect "draft stays in the scorecard it is given" 0 '^\{"scorecardId":"money","area":"Earn",' '^$' -- draft "Call Mom twice a week" --scorecard money --today 2026-03-10
+expect "draft without a library goal has no libraryId" 0 '"firstAction":"Count my drinks in a normal week"\}$' '^$' -- draft "No more than 3 drinks a week" --today 2026-03-10
+expect "draft of nothing is still a whole draft" 0 '"name":"My new goal","want":"".*"label":"Days I worked on this"' '^$' -- draft "" --today 2026-03-10
+expect "draft works without --today" 0 '^\{"scorecardId":"better","area":"Work","name":"Get promoted",' '^$' -- draft "Get promoted by June"
+expect "draft of bytes that are not UTF-8 answers in UTF-8" 0 '"name":"Caf'$'\xef\xbf\xbd'' run"' '^$' -- draft "$(printf 'Caf\xe9 run')" --today 2026-03-10
+expect "draft refuses an unknown scorecard" 2 '^$' '^--scorecard takes healthy, people, money or better\.$' -- draft "Walk" --scorecard work
+expect "draft refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- draft "Walk" --today tomorrow
+expect "draft refuses an unknown option" 2 '^$' '^Unknown option --color\.' -- draft "Walk" --color red
+expect "draft refuses an option without a value" 2 '^$' 'needs a value' -- draft "Walk" --today
+expect "draft needs a sentence" 2 '^$' 'Usage: lumaro-plan draft' -- draft
+expect "tags lists topic tags strongest first" 0 '^\["family","movement"\]$' '^$' -- tags "Walk with my mom every Sunday"
+expect "tags keeps to a scorecard" 0 '^\["movement"\]$' '^$' -- tags "Walk with my mom every Sunday" --scorecard healthy
+expect "tags of nothing is an empty list" 0 '^\[\]$' '^$' -- tags "nothing here"
+expect "tags refuses an unknown scorecard" 2 '^$' '^--scorecard takes' -- tags "Walk" --scorecard all
+expect "smart reports on a card" 0 '^\{"lines":\[\{"letter":"specific","word":"Specific","ok":true,"text":"\\"Walk more\\": walk 7,000 steps a day\."\},.*"text":"Ends Jun 2, with check-ins every day\."\}\],"score":4,"summary":"Nearly there: one letter to go\."\}$' '^$' -- smart "$data/card.json" --today 2026-03-10
+expect "smart says what is not met" 0 '"ok":false,"text":"Add a few words.*"ok":true,"text":"Days I walked: 8 days a week\.".*"text":"8 days a week is more than there are\. Bring the target down to 7 or fewer\.".*"score":2,' '^$' -- smart "$data/card-short.json" --today 2026-03-10
+expect "smart refuses a card that is not one" 2 '^$' '^The card.s rhythm is not daily, twiceWeekly or weekly\.$' -- smart "$data/card-bad-rhythm.json"
+expect "smart refuses text that is not JSON" 2 '^$' 'is not JSON' -- smart "$data/not-json.txt"
+expect "smart refuses a missing file" 2 '^$' 'no such file' -- smart "$data/nothing-here.json"
+expect "smart refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- smart "$data/card.json" --today 2026/03/10
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

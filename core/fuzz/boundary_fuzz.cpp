@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::expect(opened.rfind(R"({"ok":true)", 0) == 0, "the small plan must open", opened);
   ask(state, request);
   // Whatever the request did, the open plan (or its absence) still answers.
-  ask(state, R"({"command":"overview","args":{}})");
+  ask(state, R"({"command":"home","args":{}})");
   ask(state, R"({"command":"scores","args":{}})");
   return 0;
 }

@@ -9,7 +9,7 @@ namespace lumaro {
 
 struct PlanCard {
   std::string title;        // the trimmed name, or what to say instead
-  bool empty = false;       // no goals and no name: nothing worth a copy
+  bool empty = false;       // nothing the user put in: nothing worth a copy
   std::string counts;       // "3 goals, 1,234 check-ins, 1 journal entry"
   std::string lastChanged;  // "Last changed January 5, 2025"
 };

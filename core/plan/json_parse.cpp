@@ -1,6 +1,8 @@
 #include "plan/json_parse.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include <fast_float/fast_float.h>
@@ -48,9 +50,65 @@ class ExactNumbers {
   rapidjson::Document& doc_;
 };
 
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The code unit of a \uXXXX escape at `at`, or nothing.
+std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+  unsigned unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = hexValue(text[i]);
+    if (digit < 0) return std::nullopt;
+    unit = unit * 16 + static_cast<unsigned>(digit);
+  }
+  return unit;
+}
+
+// JavaScript strings may hold half of a surrogate pair, and JSON.stringify
+// writes one as an escape ("\ud800"). RapidJSON refuses such a text whole,
+// and UTF-8 cannot hold the half, so each lone half is read as U+FFFD, the
+// replacement character: one odd character must never make a plan
+// unreadable. Nothing when the text holds none.
+std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text) {
+  std::string mended;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at)) {
+    const std::optional<unsigned> unit = escapedUnit(text, at);
+    if (!unit) {
+      at += 2;  // another escape, or a broken one the reader refuses
+      continue;
+    }
+    if (*unit >= 0xD800 && *unit <= 0xDBFF) {
+      const std::optional<unsigned> low = escapedUnit(text, at + 6);
+      if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
+        at += 12;
+        continue;
+      }
+    } else if (!(*unit >= 0xDC00 && *unit <= 0xDFFF)) {
+      at += 6;
+      continue;
+    }
+    mended.append(text.substr(copied, at - copied));
+    mended += "\\ufffd";
+    at += 6;
+    copied = at;
+  }
+  if (copied == 0) return std::nullopt;
+  mended.append(text.substr(copied));
+  return mended;
+}
+
 }  // namespace
 
 bool parseJson(rapidjson::Document& doc, std::string_view text) {
+  if (text.find("\\u") != std::string_view::npos)
+    if (std::optional<std::string> mended = withLoneSurrogatesReplaced(text))
+      return parseJson(doc, *mended);
   constexpr unsigned kFlags = rapidjson::kParseIterativeFlag |
                               rapidjson::kParseNumbersAsStringsFlag;
   bool parsed = false;

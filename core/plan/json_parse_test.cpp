@@ -75,6 +75,34 @@ TEST(ParseJson, KeepsStructureStringsAndDeepNesting) {
   EXPECT_TRUE(parseJson(doc, deep));
 }
 
+TEST(ParseJson, ReadsHalfASurrogatePairAsTheReplacementCharacter) {
+  // JSON.stringify writes a lone half of a pair as an escape; the rest stays.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("a\ud800b")", "a\uFFFDb"},
+      {R"("\udc00")", "\uFFFD"},
+      {R"("\uD800\uD800\uDC00")", "\uFFFD\U00010000"},
+      {R"("\ud83d\ude00 \u00e9")", "\U0001F600 \u00E9"},
+      {R"("\ude00\ud83d")", "\uFFFD\uFFFD"},
+      {R"("x\\ud800")", "x\\ud800"},  // an escaped backslash, then letters
+      {R"("\ud800\n")", "\uFFFD\n"},
+  };
+  for (const auto& [json, text] : cases) {
+    rapidjson::Document doc;
+    ASSERT_TRUE(parseJson(doc, json)) << json;
+    EXPECT_EQ(std::string(doc.GetString(), doc.GetStringLength()), text) << json;
+  }
+  const std::string plan =
+      R"({"schema":1,"updatedAt":0,"profile":{"name":"Sam \ud83d","mission":"","vision":"","onboardingDone":false,)"
+      R"("scorecardsSetUp":[],"createdAt":0},"settings":{"businessTerms":false,"theme":"system",)"
+      R"("macCardDismissed":false},"goals":[],"measures":[],"checkIns":[],"actions":[],"meDos":[],"journal":[],)"
+      R"("lists":[],"motivation":[],"proposals":[],"points":[],"reflection":{"q\udfff":"\ud800"},"assessment":{},)"
+      R"("style":{},"personality":{},"reviewsDone":[],"isSample":false})";
+  const PlanRead read = readPlan(plan);
+  ASSERT_TRUE(read.plan) << read.error;
+  EXPECT_EQ(read.plan->profile.name, "Sam \uFFFD");
+  EXPECT_EQ(read.plan->reflection.front().first, "q\uFFFD");
+}
+
 TEST(ParseJson, APlanWithAZeroExponentKeepsItsNumbers) {
   const std::string text =
       R"({"schema":1,"updatedAt":0e-30,"profile":{"name":"","mission":"","vision":"","onboardingDone":false,)"

@@ -104,7 +104,18 @@ bool isDateKey(std::string_view text) {
     if (i == 4 || i == 7) continue;
     if (text[i] < '0' || text[i] > '9') return false;
   }
-  return true;
+  const auto number = [&](std::size_t from, std::size_t digits) {
+    int n = 0;
+    for (std::size_t i = from; i < from + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4);
+  const int month = number(5, 2);
+  const int day = number(8, 2);
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  constexpr int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= (month == 2 && leap ? 29 : kDaysIn[month - 1]);
 }
 
 }  // namespace lumaro

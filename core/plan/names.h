@@ -35,8 +35,8 @@ std::optional<KeepsakeKind> keepsakeKindFrom(std::string_view);
 std::optional<ProposalKind> proposalKindFrom(std::string_view);
 std::optional<ProposalState> proposalStateFrom(std::string_view);
 
-// True for text of the shape YYYY-MM-DD in digits; the day itself is not
-// checked against the calendar.
+// True for a day of the calendar written YYYY-MM-DD: years 0001 to 9999, and
+// a day its month has (2024-02-29 is one, 2026-02-30 and 2026-13-01 are not).
 bool isDateKey(std::string_view);
 
 }  // namespace lumaro

@@ -50,11 +50,18 @@ TEST(Names, WordsAreExact) {
   EXPECT_EQ(rhythmFrom("twiceweekly"), std::nullopt);
 }
 
-TEST(IsDateKey, TakesFourTwoTwoDigits) {
+TEST(IsDateKey, TakesRealDaysWrittenFourTwoTwo) {
   const std::pair<const char*, bool> cases[] = {
-      {"2026-01-05", true},  {"0000-00-00", true},   {"2026-1-05", false}, {"2026-01-5", false},
-      {"2026/01/05", false}, {"2026-01-05 ", false}, {"20260105", false},  {"2026-0a-05", false},
-      {"", false},           {"12026-01-05", false},
+      {"2026-01-05", true},  {"2026-1-05", false},   {"2026-01-5", false},   {"2026/01/05", false},
+      {"2026-01-05 ", false}, {"20260105", false},   {"2026-0a-05", false},  {"", false},
+      {"12026-01-05", false},
+      // Days the calendar does not have.
+      {"0000-00-00", false}, {"0000-01-01", false},  {"2026-02-30", false},  {"2026-99-99", false},
+      {"2026-13-40", false}, {"2026-00-10", false},  {"2026-01-00", false},  {"2026-04-31", false},
+      {"2026-02-29", false}, {"1900-02-29", false},
+      // The edges of those it has.
+      {"2024-02-29", true},  {"2000-02-29", true},   {"2026-12-31", true},   {"0001-01-01", true},
+      {"9999-12-31", true},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(isDateKey(text), valid) << text;
 }

@@ -12,7 +12,7 @@ std::optional<MeAction> addAction(Plan& plan, const std::string& goalId, const A
                                   StoreContext& context, PlanChange& change) {
   if (!findById(plan.goals, goalId)) return std::nullopt;
   MeAction action;
-  action.id = newId(context, "a");
+  action.id = newId(context, "a", plan.actions);
   action.goalId = goalId;
   action.text = trimmedText(input.text);
   action.kind = input.kind;
@@ -34,7 +34,7 @@ void putAction(Plan& plan, const MeAction& action, PlanChange& change) {
 }
 
 void removeAction(Plan& plan, const std::string& actionId, PlanChange& change) {
-  removeWhere(plan.actions, [&](const MeAction& a) { return a.id == actionId; }, change.actions);
+  removeById(plan.actions, actionId, change.actions);
 }
 
 void toggleActionDone(Plan& plan, const std::string& actionId, const std::optional<DateKey>& date,

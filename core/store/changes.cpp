@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plan/js_lower_case.h"
 #include "plan/json_object.h"
 #include "plan/names.h"
 #include "store/actions.h"
@@ -78,9 +79,11 @@ bool applyAddGoal(Plan& plan, const Value& c, StoreContext& context, PlanChange&
 
 bool applyAddMeDo(Plan& plan, const Value& c, StoreContext& context, PlanChange& change) {
   const std::string item = textField(c, "item");
-  const std::string wanted = lowerAscii(trimmedText(item));
+  // Compared as the page compares texts without case, so "Élan vital" and
+  // "élan VITAL" are one Me Do.
+  const std::string wanted = jsLowerCase(trimmedText(item));
   for (const MeDo& d : plan.meDos)
-    if (!d.done && lowerAscii(trimmedText(d.item)) == wanted) return false;
+    if (!d.done && jsLowerCase(trimmedText(d.item)) == wanted) return false;
   MeDoInput input;
   input.item = item;
   input.goalId = optionalText(c, "goalId");

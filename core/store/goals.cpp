@@ -45,7 +45,7 @@ double nextRank(const Plan& plan, ScorecardId scorecard, const std::string& exce
 Goal addGoalFromDraft(Plan& plan, const GoalDraft& draft, const GoalOptions& options, StoreContext& context,
                       PlanChange& change) {
   Goal goal;
-  goal.id = newId(context, "g");
+  goal.id = newId(context, "g", plan.goals);
   goal.scorecardId = draft.scorecardId;
   goal.alsoIn = otherScorecards(draft.alsoIn, draft.scorecardId);
   goal.area = draft.area;
@@ -67,13 +67,13 @@ Goal addGoalFromDraft(Plan& plan, const GoalDraft& draft, const GoalOptions& opt
   append(plan.goals, goal, change.goals);
 
   for (Measure measure : draft.measures) {
-    measure.id = newId(context, "m");
+    measure.id = newId(context, "m", plan.measures);
     measure.goalId = goal.id;
     append(plan.measures, std::move(measure), change.measures);
   }
   if (draft.firstAction && !draft.firstAction->empty()) {
     MeAction action;
-    action.id = newId(context, "a");
+    action.id = newId(context, "a", plan.actions);
     action.goalId = goal.id;
     action.text = *draft.firstAction;
     action.kind = ActionKind::task;
@@ -101,10 +101,13 @@ void setGoalState(Plan& plan, const std::string& goalId, GoalState state, PlanCh
 }
 
 void reorderGoals(Plan& plan, ScorecardId scorecard, const std::vector<std::string>& ids, PlanChange& change) {
+  std::vector<std::string> ranked;  // an id two goals share ranks the first of them only
   for (Goal& goal : plan.goals) {
     if (goal.scorecardId != scorecard) continue;
     auto at = std::find(ids.begin(), ids.end(), goal.id);
     if (at == ids.end()) continue;
+    if (std::find(ranked.begin(), ranked.end(), goal.id) != ranked.end()) continue;
+    ranked.push_back(goal.id);
     const double rank = static_cast<double>(at - ids.begin()) + 1;
     if (goal.rank == rank) continue;
     goal.rank = rank;
@@ -143,8 +146,9 @@ void setGoalSupports(Plan& plan, const std::string& goalId, const std::optional<
 }
 
 void removeGoal(Plan& plan, const std::string& goalId, PlanChange& change) {
-  if (!findById(plan.goals, goalId)) return;
-  removeWhere(plan.goals, [&](const Goal& g) { return g.id == goalId; }, change.goals);
+  if (!removeById(plan.goals, goalId, change.goals)) return;
+  // Another goal of the same id still owns what names it.
+  if (findById(plan.goals, goalId)) return;
   for (Goal& other : plan.goals) {
     if (!other.helps) continue;
     auto& helps = *other.helps;

@@ -11,7 +11,7 @@ namespace lumaro {
 
 MeDo addMeDo(Plan& plan, const MeDoInput& input, StoreContext& context, PlanChange& change) {
   MeDo meDo;
-  meDo.id = newId(context, "d");
+  meDo.id = newId(context, "d", plan.meDos);
   meDo.item = trimmedText(input.item);
   meDo.description = input.description;
   meDo.start = input.start;
@@ -35,7 +35,7 @@ void putMeDo(Plan& plan, const MeDo& meDo, PlanChange& change) {
 }
 
 void removeMeDo(Plan& plan, const std::string& meDoId, PlanChange& change) {
-  removeWhere(plan.meDos, [&](const MeDo& d) { return d.id == meDoId; }, change.meDos);
+  removeById(plan.meDos, meDoId, change.meDos);
 }
 
 void toggleMeDo(Plan& plan, const std::string& meDoId, StoreContext& context, PlanChange& change) {

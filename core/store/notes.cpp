@@ -7,7 +7,7 @@ namespace lumaro {
 
 JournalEntry addJournal(Plan& plan, const JournalInput& input, StoreContext& context, PlanChange& change) {
   JournalEntry entry;
-  entry.id = newId(context, "j");
+  entry.id = newId(context, "j", plan.journal);
   entry.date = input.date.value_or(context.today);
   entry.text = trimmedText(input.text);
   entry.goalId = input.goalId;
@@ -27,12 +27,12 @@ void putJournal(Plan& plan, JournalEntry entry, StoreContext& context, PlanChang
 }
 
 void removeJournal(Plan& plan, const std::string& entryId, PlanChange& change) {
-  removeWhere(plan.journal, [&](const JournalEntry& j) { return j.id == entryId; }, change.journal);
+  removeById(plan.journal, entryId, change.journal);
 }
 
 PlanList addList(Plan& plan, const std::string& name, StoreContext& context, PlanChange& change) {
   PlanList list;
-  list.id = newId(context, "l");
+  list.id = newId(context, "l", plan.lists);
   list.name = trimmedText(name);
   if (list.name.empty()) list.name = "New list";
   list.createdAt = context.now;
@@ -47,17 +47,18 @@ void putList(Plan& plan, const PlanList& list, PlanChange& change) {
 }
 
 void removeList(Plan& plan, const std::string& listId, PlanChange& change) {
-  removeWhere(plan.lists, [&](const PlanList& l) { return l.id == listId; }, change.lists);
+  removeById(plan.lists, listId, change.lists);
 }
 
 Keepsake addMotivation(Plan& plan, const KeepsakeInput& input, StoreContext& context, PlanChange& change) {
-  Keepsake keepsake{newId(context, "mo"), input.kind, trimmedText(input.text), input.link, context.now, {}};
+  Keepsake keepsake{newId(context, "mo", plan.motivation), input.kind, trimmedText(input.text), input.link,
+                    context.now, {}};
   prepend(plan.motivation, {keepsake}, change.motivation);
   return keepsake;
 }
 
 void removeMotivation(Plan& plan, const std::string& keepsakeId, PlanChange& change) {
-  removeWhere(plan.motivation, [&](const Keepsake& k) { return k.id == keepsakeId; }, change.motivation);
+  removeById(plan.motivation, keepsakeId, change.motivation);
 }
 
 }  // namespace lumaro

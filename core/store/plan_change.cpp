@@ -19,10 +19,16 @@ void ListChange::markPut(const std::string& id) {
   if (!holds(put, id)) put.push_back(id);
 }
 
+void ListChange::markAdded(const std::string& id) {
+  markPut(id);
+  if (!holds(added, id)) added.push_back(id);
+}
+
 void ListChange::markRemoved(const std::string& id) {
   // Removing an id the page never saw is harmless, so a record made and
   // removed within one operation is simply listed as removed.
   erase(put, id);
+  erase(added, id);
   if (!holds(removed, id)) removed.push_back(id);
 }
 

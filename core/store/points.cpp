@@ -6,8 +6,8 @@ namespace lumaro {
 
 PointsEntry addPoints(Plan& plan, const std::string& reason, double amount, StoreContext& context,
                       PlanChange& change) {
-  PointsEntry entry{newId(context, "pt"), reason, amount, context.now, {}};
-  change.points.markPut(entry.id);
+  PointsEntry entry{newId(context, "pt", plan.points), reason, amount, context.now, {}};
+  change.points.markAdded(entry.id);
   plan.points.push_back(entry);
   return entry;
 }

@@ -37,13 +37,22 @@ std::string_view nameOf(Decision decision) {
   return "none";
 }
 
-void raiseProposals(Plan& plan, std::vector<Proposal> raised, PlanChange& change) {
+void raiseProposals(Plan& plan, std::vector<Proposal> raised, StoreContext& context, PlanChange& change) {
   std::unordered_set<std::string> keys;
-  for (const Proposal& p : plan.proposals) keys.insert(p.key);
+  std::unordered_set<std::string> ids;
+  for (const Proposal& p : plan.proposals) {
+    keys.insert(p.key);
+    ids.insert(p.id);
+  }
   std::vector<Proposal> fresh;
   // A key repeated within the raised list is taken once, so no key is ever held twice.
-  for (Proposal& p : raised)
-    if (keys.insert(p.key).second) fresh.push_back(std::move(p));
+  for (Proposal& p : raised) {
+    if (!keys.insert(p.key).second) continue;
+    // So is an id: a proposal about something new whose id is taken gets a
+    // new one, and the page learns it from the patch.
+    while (!ids.insert(p.id).second) p.id = makeId("p", context.random.next(), context.now);
+    fresh.push_back(std::move(p));
+  }
   if (!fresh.empty()) prepend(plan.proposals, std::move(fresh), change.proposals);
 }
 
@@ -114,8 +123,9 @@ void dropWaitingProposalsOf(Plan& plan, const std::string& goalId, PlanChange& c
 
 void pruneProposalsOfGoal(Plan& plan, const std::string& goalId, PlanChange& change) {
   removeWhere(plan.proposals, [&](const Proposal& p) { return p.goalId == goalId; }, change.proposals);
-  std::vector<std::string> emptied;
-  for (Proposal& p : plan.proposals) {
+  std::vector<bool> emptied(plan.proposals.size());
+  for (std::size_t i = 0; i < plan.proposals.size(); ++i) {
+    Proposal& p = plan.proposals[i];
     if (p.state != ProposalState::waiting) continue;
     bool pruned = false;
     bool leftEmpty = false;
@@ -126,18 +136,16 @@ void pruneProposalsOfGoal(Plan& plan, const std::string& goalId, PlanChange& cha
       pruned = true;
       leftEmpty = leftEmpty || isEmptyBatch(doc);
     }
-    if (leftEmpty) emptied.push_back(p.id);
+    if (leftEmpty) emptied[i] = true;
     else if (pruned) change.proposals.markPut(p.id);
   }
-  removeWhere(
-      plan.proposals,
-      [&](const Proposal& p) { return std::find(emptied.begin(), emptied.end(), p.id) != emptied.end(); },
-      change.proposals);
+  removeMarked(plan.proposals, emptied, change.proposals);
 }
 
 void pruneProposalsOfMeasure(Plan& plan, const std::string& measureId, PlanChange& change) {
-  std::vector<std::string> emptied;
-  for (Proposal& p : plan.proposals) {
+  std::vector<bool> emptied(plan.proposals.size());
+  for (std::size_t i = 0; i < plan.proposals.size(); ++i) {
+    Proposal& p = plan.proposals[i];
     if (p.state != ProposalState::waiting) continue;
     const std::size_t before = p.options.size();
     p.options.erase(std::remove_if(p.options.begin(), p.options.end(),
@@ -146,13 +154,10 @@ void pruneProposalsOfMeasure(Plan& plan, const std::string& measureId, PlanChang
                                    }),
                     p.options.end());
     if (p.options.size() == before) continue;
-    if (p.options.empty()) emptied.push_back(p.id);
+    if (p.options.empty()) emptied[i] = true;
     else change.proposals.markPut(p.id);
   }
-  removeWhere(
-      plan.proposals,
-      [&](const Proposal& p) { return std::find(emptied.begin(), emptied.end(), p.id) != emptied.end(); },
-      change.proposals);
+  removeMarked(plan.proposals, emptied, change.proposals);
 }
 
 }  // namespace lumaro

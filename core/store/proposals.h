@@ -17,8 +17,9 @@ enum class Decision { none, dismissed, stale, approved };
 std::string_view nameOf(Decision decision);
 
 // Puts at the front the proposals whose key the plan has never held, in any
-// state. Not a commit: the caller does not stamp.
-void raiseProposals(Plan& plan, std::vector<Proposal> raised, PlanChange& change);
+// state; one whose id is already held gets a new id. Not a commit: the
+// caller does not stamp.
+void raiseProposals(Plan& plan, std::vector<Proposal> raised, StoreContext& context, PlanChange& change);
 
 // Applies the chosen option's change and marks the waiting proposal approved
 // (it took effect) or dismissed. "none" for an unknown or decided proposal.

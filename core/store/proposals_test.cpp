@@ -67,6 +67,10 @@ TEST(ApplyChange, TakesEffectOnlyWhereItStillFits) {
       {R"({"type":"addAction","goalId":"g","text":"Stretch","kind":"habit"})", true},
       {R"({"type":"addAction","goalId":"resting","text":"Stretch","kind":"habit"})", false},
       {R"({"type":"addMeDo","item":"  BOOK a run ","scorecards":["healthy"],"priority":8})", false},
+      // Compared in lower case as JavaScript's toLowerCase has it, beyond ASCII too.
+      {R"({"type":"addMeDo","item":"\u00e9lan VITAL","scorecards":[],"priority":8})", false},
+      {R"({"type":"addMeDo","item":"\u039f\u0394\u039f\u03a3","scorecards":[],"priority":8})", false},
+      {R"({"type":"addMeDo","item":"\u00e9lan vitals","scorecards":[],"priority":8})", true},
       {R"({"type":"addMeDo","item":"Book a walk","scorecards":["healthy"],"priority":8,"goalId":"resting"})", false},
       {R"({"type":"addMeDo","item":"Book a walk","scorecards":["healthy"],"priority":8,"goalId":"g"})", true},
       {R"({"type":"batch","changes":[{"type":"setTarget","measureId":"m","target":4},{"type":"none"}]})", true},
@@ -79,7 +83,13 @@ TEST(ApplyChange, TakesEffectOnlyWhereItStillFits) {
     MeDo open;
     open.id = "d";
     open.item = "Book a run";
-    p.meDos = {open};
+    MeDo accented = open;
+    accented.id = "d2";
+    accented.item = "\u00C9lan vital";
+    MeDo greek = open;
+    greek.id = "d3";
+    greek.item = "\u03bf\u03b4\u03bf\u03c2";  // final sigma
+    p.meDos = {open, accented, greek};
     Session s;
     rapidjson::Document doc;
     doc.Parse(c.change);
@@ -145,9 +155,27 @@ TEST(RaiseProposals, AddsOnlyKeysNotYetInThePlanAtTheFront) {
   twice.key = "key:new";
   Session s;
   const std::string none = R"({"type":"none"})";
-  raiseProposals(p, {again, proposal("new", {none}), proposal("other", {none}), twice}, s.change);
+  raiseProposals(p, {again, proposal("new", {none}), proposal("other", {none}), twice}, s.context, s.change);
   EXPECT_EQ(idsOf(p.proposals), (std::vector<std::string>{"new", "other", "old"}));
   EXPECT_EQ(s.change.proposals.put, (std::vector<std::string>{"new", "other"}));
+}
+
+TEST(RaiseProposals, AProposalAboutSomethingNewWhoseIdIsTakenGetsANewId) {
+  Plan p = planWith({proposal("old", {R"({"type":"none"})"})});
+  Proposal sameId = proposal("old", {R"({"type":"none"})"});
+  sameId.key = "key:else";
+  Proposal sameAgain = proposal("old", {R"({"type":"none"})"});
+  sameAgain.key = "key:third";
+  Session s;
+  raiseProposals(p, {sameId, sameAgain}, s.context, s.change);
+  ASSERT_EQ(p.proposals.size(), 3u);
+  EXPECT_EQ(p.proposals[2].id, "old");
+  EXPECT_EQ(p.proposals[0].key, "key:else");
+  EXPECT_EQ(p.proposals[0].id.rfind('p', 0), 0u);
+  EXPECT_NE(p.proposals[0].id, "old");
+  EXPECT_NE(p.proposals[1].id, "old");
+  EXPECT_NE(p.proposals[0].id, p.proposals[1].id);
+  EXPECT_EQ(s.change.proposals.put, (std::vector<std::string>{p.proposals[0].id, p.proposals[1].id}));
 }
 
 }  // namespace

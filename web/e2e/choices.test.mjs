@@ -1,6 +1,7 @@
 // Two windows on one storage, a new plan beside a saved one, and a page that
 // came with a plan of its own.
 import assert from 'node:assert/strict';
+import { assertNoSeriousFindings } from './frame-helpers.mjs';
 import { change, hide, open, planKey, seedKey, shown, storage, store, storedPlan, until, userPlan } from './keeping-helpers.mjs';
 
 const dialog = (page, title) => page.getByRole('alertdialog', { name: title });
@@ -145,6 +146,34 @@ export const tests = [
       const page = await open(context, url, { embedded: { ...mine, updatedAt: mine.updatedAt - 1000, profile: { ...mine.profile, name: 'Old me' } } });
       assert.equal(await dialog(page, 'This file came with a plan').count(), 0);
       assert.equal((await shown(page)).profile.name, 'Sam Rivera');
+    },
+  },
+  {
+    name: 'the choice between two plans is a bottom sheet on a phone that keeps the focus until answered',
+    async run({ context, url }) {
+      await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+      const page = await open(context, url);
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.evaluate(() => window.__LUMARO_STORE__.startFresh());
+      const asked = dialog(page, 'You already have a saved plan');
+      await asked.waitFor();
+      await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
+      const box = await asked.boundingBox();
+      assert.deepEqual([box.x, box.width, Math.round(box.y + box.height)], [0, 390, 844], 'along the bottom edge, full width');
+      await assertNoSeriousFindings(page, 'the choice on a phone');
+
+      const focused = () => page.evaluate(() => document.activeElement?.textContent);
+      assert.equal(await focused(), 'Go back to my saved plan');
+      // Escape does not answer it, and Tab goes round inside it.
+      await page.keyboard.press('Escape');
+      await asked.waitFor();
+      const seen = new Set();
+      for (let i = 0; i < 6; i += 1) {
+        await page.keyboard.press('Tab');
+        assert.ok(await asked.evaluate((el) => el.contains(document.activeElement)), 'the focus stays in the question');
+        seen.add(await focused());
+      }
+      assert.ok(seen.has('Start a new plan') && seen.has('Go back to my saved plan'));
     },
   },
 ];

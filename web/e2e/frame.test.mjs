@@ -39,7 +39,8 @@ export const tests = [
       assert.equal(await page.getByRole('link', { name: 'Skip to content' }).isVisible(), true);
       await page.keyboard.press('Enter');
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'main');
-      assert.equal(await page.evaluate(() => location.hash), '');
+      // The skip link moves focus only; the address still names Home.
+      assert.equal(await page.evaluate(() => location.hash), '#home');
     },
   },
   {

@@ -1,10 +1,42 @@
 // Home in Chromium: both forms, the empty plan, a check-in changing the
 // faces, the plan kept after it, and an accessibility scan at both widths.
 import assert from 'node:assert/strict';
-import { assertAccessible, checkInsOf, emptyPlan, openHome, planKey } from './home-plan.mjs';
+import { readFile } from 'node:fs/promises';
+import { openFrame } from './frame-helpers.mjs';
+import { assertAccessible, checkInsOf, emptyPlan, homePlan, openHome, planKey } from './home-plan.mjs';
 
 const desk = { width: 1280, height: 860 };
 const phone = { width: 390, height: 844 };
+const axeSource = await readFile(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+
+/** The elements (by selector) whose words take more than one line. */
+const brokenOver = (page, selector) =>
+  page.evaluate((chosen) => {
+    const lines = (element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.bottom))).size;
+    };
+    return [...document.querySelectorAll(chosen)].filter((e) => lines(e) > 1).map((e) => e.textContent.trim());
+  }, selector);
+
+/** Change lines whose points sit on another line than the first word after them. */
+const partedChanges = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('.change-line')]
+      .filter((line) => {
+        const points = line.querySelector('.points-chip');
+        const words = line.querySelector('.change-line__words');
+        if (!points || !words) return false;
+        const range = document.createRange();
+        range.setStart(words.firstChild, 0);
+        range.setEnd(words.firstChild, 1);
+        const [a, b] = [points.getBoundingClientRect(), range.getBoundingClientRect()];
+        return a.bottom <= b.top || b.bottom <= a.top;
+      })
+      .map((line) => line.textContent),
+  );
+
 const tileScore = (page, id) => page.locator(`[data-scorecard=${id}] [data-testid=scorecard-score]`).textContent();
 
 export const tests = [
@@ -79,6 +111,46 @@ export const tests = [
       await page.reload();
       await page.getByRole('heading', { level: 1 }).first().waitFor();
       assert.equal(await tileScore(page, 'healthy'), changed);
+    },
+  },
+  {
+    name: 'Home keeps its headings in order at every width',
+    async run({ context, url }) {
+      for (const plan of [homePlan(), emptyPlan()]) {
+        const page = await openHome(context, url, { plan });
+        await page.evaluate(axeSource);
+        // Three columns, two, and the phone form.
+        for (const width of [1280, 1000, 390]) {
+          await page.setViewportSize({ width, height: 860 });
+          await page.waitForTimeout(200);
+          const found = await page.evaluate(async () =>
+            (await window.axe.run(document, { runOnly: ['heading-order'] })).violations.flatMap((v) => v.nodes.map((n) => n.target.join(' '))),
+          );
+          assert.deepEqual(found, [], `${width} px, ${plan.goals.length} goals`);
+        }
+        await page.close();
+      }
+    },
+  },
+  {
+    name: 'on a phone, buttons, face words and changes keep their words together',
+    async run({ context, url }) {
+      const plan = homePlan();
+      plan.measures[1].label = 'Sodas, fizzy drinks and sweet iced teas from the shop';
+      plan.goals[1].name = 'Cut down on sugary drinks during the working week';
+      for (const width of [390, 360]) {
+        const page = await openHome(context, url, { width, height: 844, plan });
+        assert.deepEqual(await brokenOver(page, '.home-due .home-button'), [], `due rows at ${width} px`);
+        assert.deepEqual(await partedChanges(page), [], `Home at ${width} px`);
+        // On the example plan two scorecards read So-so, beside a change in points.
+        await page.evaluate(() => localStorage.clear());
+        await page.close();
+        const plans = await openFrame(context, url, { width, height: 844, hash: '#plans' });
+        await plans.getByRole('button', { name: /^Open Me and People: .*, So-so$/ }).waitFor();
+        assert.deepEqual(await brokenOver(plans, '.home-plan__title strong'), [], `face words at ${width} px`);
+        assert.deepEqual(await partedChanges(plans), [], `the plans page at ${width} px`);
+        await plans.close();
+      }
     },
   },
 ];

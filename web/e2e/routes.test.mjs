@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
+import { openHome } from './home-plan.mjs';
 import { serve } from './static-server.mjs';
 
 const pageRoot = fileURLToPath(new URL('./routes-page/', import.meta.url));
@@ -49,7 +50,8 @@ export const tests = [
     name: 'navigating moves the hash, Back returns, and the title and announcement follow',
     async run({ context }) {
       await withRoutesPage(context, async (page) => {
-        assert.deepEqual(await shown(page, 'Home'), { hash: '', title: 'Home · Lumaro', said: '' });
+        // The first entry is named too, so Back can return to it.
+        assert.deepEqual(await shown(page, 'Home'), { hash: '#home', title: 'Home · Lumaro', said: '' });
 
         await page.getByRole('button', { name: 'Next' }).click();
         assert.deepEqual(await shown(page, 'Me Dos'), { hash: '#medos', title: 'Me Dos · Lumaro', said: 'Me Dos' });
@@ -65,6 +67,9 @@ export const tests = [
         assert.deepEqual(await shown(page, 'Me Dos'), { hash: '#medos', title: 'Me Dos · Lumaro', said: 'Me Dos' });
         await page.goForward();
         assert.equal((await shown(page, 'Run a 5K')).hash, '#goal.g1');
+        await page.goBack();
+        await page.goBack();
+        assert.deepEqual(await shown(page, 'Home'), { hash: '#home', title: 'Home · Lumaro', said: 'Home' });
       });
     },
   },
@@ -78,6 +83,29 @@ export const tests = [
         await page.getByRole('button', { name: 'Next' }).click();
         assert.equal((await shown(page, 'Run a 5K')).hash, '#goal.g1');
       });
+    },
+  },
+  {
+    name: 'Back from the pages after the first returns to Home and closes the check-in dialog',
+    async run({ context, url }) {
+      // Opened without a hash, as the desktop window and a bookmark open it.
+      const page = await openHome(context, url);
+      const rail = page.getByRole('navigation', { name: 'Main' });
+      await rail.getByRole('button', { name: 'Reports' }).click();
+      await page.getByRole('heading', { level: 1, name: 'Reports' }).waitFor();
+      await rail.getByRole('button', { name: 'Me Dos' }).click();
+      await page.getByRole('heading', { level: 1, name: 'Me Dos' }).waitFor();
+
+      await page.goBack();
+      await page.getByRole('heading', { level: 1, name: 'Reports' }).waitFor();
+      await page.getByRole('complementary', { name: 'Main' }).getByRole('button', { name: 'Check in' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Check in' });
+      await dialog.waitFor();
+      await page.goBack();
+      await page.getByRole('heading', { level: 1, name: 'Hello, Sam' }).waitFor();
+      await dialog.waitFor({ state: 'detached' });
+      assert.equal(await page.evaluate(() => location.hash), '#home');
+      assert.deepEqual(page.problems, []);
     },
   },
 ];

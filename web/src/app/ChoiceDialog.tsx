@@ -1,6 +1,6 @@
 // A question the user must answer before saving goes on: which of two plans
 // to keep. It cannot be dismissed without choosing.
-import { useEffect, useRef } from 'preact/hooks';
+import { Dialog } from '../frame/Dialog';
 import type { ChoiceReason, PendingChoice } from '../storage/boot-state';
 import type { Saving } from '../storage/saving';
 import { PlanCard } from './PlanCard';
@@ -28,41 +28,27 @@ const texts: Record<ChoiceReason, ChoiceText> = {
 
 export function ChoiceDialog({ choice, saving }: { choice: PendingChoice; saving: Saving }) {
   const text = texts[choice.reason];
-  const dialog = useRef<HTMLDivElement>(null);
-
-  useEffect(() => {
-    dialog.current?.querySelector<HTMLButtonElement>('.plan-card__choose')?.focus();
-  }, [choice]);
-
+  // The app's one dialog frame (a bottom sheet on a phone), without a close
+  // action: Escape and a press beside it leave the question open.
   return (
-    <div class="dialog-backdrop">
-      <div
-        ref={dialog}
-        class="dialog choice-dialog"
-        role="alertdialog"
-        aria-modal="true"
-        aria-labelledby="choice-title"
-        aria-describedby="choice-body"
-      >
-        <h2 id="choice-title">{text.title}</h2>
-        <p id="choice-body">{text.body}</p>
-        <div class="choice-dialog__cards">
-          <PlanCard
-            label={text.otherLabel}
-            card={choice.otherCard}
-            choose={text.otherButton}
-            onChoose={() => choice.pick('other')}
-            onSave={() => void saving.exportPlanFile(choice.other, 'lumaro-other-plan.json')}
-          />
-          <PlanCard
-            label={text.hereLabel}
-            card={choice.hereCard}
-            choose={text.hereButton}
-            onChoose={() => choice.pick('here')}
-            onSave={() => void saving.exportPlanFile(choice.here, 'lumaro-this-plan.json')}
-          />
-        </div>
+    <Dialog title={text.title} sub={text.body} role="alertdialog" class="choice-dialog" wide>
+      <div class="choice-dialog__cards">
+        <PlanCard
+          label={text.otherLabel}
+          card={choice.otherCard}
+          choose={text.otherButton}
+          first
+          onChoose={() => choice.pick('other')}
+          onSave={() => void saving.exportPlanFile(choice.other, 'lumaro-other-plan.json')}
+        />
+        <PlanCard
+          label={text.hereLabel}
+          card={choice.hereCard}
+          choose={text.hereButton}
+          onChoose={() => choice.pick('here')}
+          onSave={() => void saving.exportPlanFile(choice.here, 'lumaro-this-plan.json')}
+        />
       </div>
-    </div>
+    </Dialog>
   );
 }

@@ -7,11 +7,13 @@ type Props = {
   label: string;
   card: PlanCardFacts;
   choose: string;
+  /** Its choose button takes the focus when the dialog opens. */
+  first?: boolean;
   onChoose: () => void;
   onSave: () => void;
 };
 
-export function PlanCard({ label, card: facts, choose, onChoose, onSave }: Props) {
+export function PlanCard({ label, card: facts, choose, first = false, onChoose, onSave }: Props) {
   return (
     <section class="plan-card" aria-label={label}>
       <div class="plan-card__body">
@@ -25,7 +27,7 @@ export function PlanCard({ label, card: facts, choose, onChoose, onSave }: Props
           </button>
         )}
       </div>
-      <button type="button" class="button plan-card__choose" onClick={onChoose}>
+      <button type="button" class="button plan-card__choose" data-autofocus={first ? '' : undefined} onClick={onChoose}>
         {choose}
       </button>
     </section>

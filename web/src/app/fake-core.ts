@@ -1,5 +1,5 @@
 // A stand-in core for page tests: canned answers per command, calls recorded.
-import type { CommandName, Overview, Plan, PlanFacts, Result, ScoreReading, TextCommandName } from '../core/protocol';
+import type { CommandName, Plan, PlanFacts, Result, TextCommandName } from '../core/protocol';
 import type { CoreAccess } from './start';
 
 type AnyCommand = CommandName | TextCommandName;
@@ -48,27 +48,3 @@ export function exampleStart(plan: Plan): Result<unknown> {
   return { ok: true, value: { stored: 'none', put: 'example', example, facts: factsFor(example) } };
 }
 
-const view = { score: 72.4, provisional: false, previous: 65, delta: 7, trend: 'up' as const, series: [65, 72.4], soFar: null };
-
-export function reading(face: ScoreReading['face'], word: string, meaning: string, scoreText: string): ScoreReading {
-  return { view, face, word, meaning, scoreText };
-}
-
-export const sampleOverview: Overview = {
-  today: '2026-12-15',
-  plan: reading('good', 'Good', 'Close', '72%'),
-  scorecards: [
-    { id: 'healthy', name: 'Healthy Me', question: 'Am I taking care of myself?', hue: 'sea', ...reading('great', 'Great', 'On course', '90%') },
-    { id: 'people', name: 'Me and People', question: 'How am I showing up?', hue: 'berry', ...reading('soso', 'So-so', 'Drifting', '61%') },
-    { id: 'money', name: 'Money and Me', question: 'Is the way I am living working?', hue: 'cobalt', ...reading('off', 'Off course', 'Time to adjust the route', '12%') },
-    { id: 'better', name: 'A Better Me', question: 'Am I growing?', hue: 'iris', ...reading('none', 'No score yet', '', 'No score yet') },
-  ],
-};
-
-export function readyCore(plan: Plan, overview: Overview = sampleOverview): FakeCore {
-  return fakeCore({
-    setToday: { ok: true, value: null },
-    openStartPlan: exampleStart(plan),
-    overview: { ok: true, value: overview },
-  });
-}

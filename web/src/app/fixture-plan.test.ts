@@ -13,10 +13,10 @@ describe.skipIf(!coreBuilt())('the plan bundled with the page', () => {
 
     expect(callModule(core, 'checkPlan', { plan: fixturePlan })).toEqual({ ok: true, value: null });
     expect(callModule(core, 'openPlan', { plan: fixturePlan })).toMatchObject({ ok: true, value: { changed: false } });
-    const overview = callModule(core, 'overview', { today: fixtureToday });
-    if (!overview.ok) throw new Error(overview.error);
-    expect(overview.value.plan.view.score).not.toBeNull();
-    expect(overview.value.scorecards.map((card) => [card.id, card.view.score !== null])).toEqual([
+    const scores = callModule(core, 'scores', { today: fixtureToday });
+    if (!scores.ok) throw new Error(scores.error);
+    expect(scores.value.plan.score).not.toBeNull();
+    expect(Object.entries(scores.value.scorecards).map(([id, view]) => [id, view.score !== null])).toEqual([
       ['healthy', true],
       ['people', true],
       ['money', true],

@@ -1,18 +1,18 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { CommandName, Plan } from '../core/protocol';
 import { browserStorage } from '../storage/local-store';
 import { planKey } from '../storage/keys';
-import { exampleStart, factsFor, fakeCore, sampleOverview } from './fake-core';
+import { exampleStart, factsFor, fakeCore } from './fake-core';
 import fixturePlan from './fixture-plan.json';
 import { startPage } from './start';
 import { readStartOptions } from './start-options';
 
 const plan = fixturePlan as unknown as Plan;
-const order: (CommandName | 'openStartPlan')[] = ['setToday', 'openStartPlan'];
+const order: (CommandName | 'openStartPlan')[] = ['seedIds', 'setToday', 'openStartPlan'];
 const answers = {
+  seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
   openStartPlan: exampleStart(plan),
-  overview: { ok: true, value: sampleOverview },
 } as const;
 const storedStart = (changed: Plan | null) => ({
   ok: true as const,
@@ -27,7 +27,10 @@ const storedStart = (changed: Plan | null) => ({
 });
 const env = () => ({ win: window, storage: browserStorage() });
 
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
 
 describe('startPage', () => {
   it('fixes the day only when the host gives one', async () => {
@@ -45,10 +48,28 @@ describe('startPage', () => {
     if (!started.ok) throw new Error(started.error);
     expect(started.value.store.getState().data.isSample).toBe(true);
     expect(core.calls.map((c) => [c.command, c.text])).toEqual([
+      ['seedIds', undefined],
       ['setToday', undefined],
       ['openStartPlan', null],
     ]);
     expect(localStorage.length).toBe(0);
+  });
+
+  it("seeds the core's ids afresh from the browser's random source on every start", async () => {
+    const seeds = [0xdeadbeef, 7];
+    const draw = vi.spyOn(window.crypto, 'getRandomValues').mockImplementation(((array: Uint32Array) => {
+      array[0] = seeds.shift()!;
+      return array;
+    }) as typeof window.crypto.getRandomValues);
+    const seeded = [];
+    for (let i = 0; i < 2; i += 1) {
+      const core = fakeCore(answers);
+      expect((await startPage(core, {}, env())).ok).toBe(true);
+      expect(core.calls[0]?.command).toBe('seedIds');
+      seeded.push(core.calls[0]?.args);
+    }
+    expect(draw).toHaveBeenCalledTimes(2);
+    expect(seeded).toEqual([{ seed: 0xdeadbeef }, { seed: 7 }]);
   });
 
   it('hands the stored text to the core in one call, and reads its own copy from that text', async () => {
@@ -72,6 +93,7 @@ describe('startPage', () => {
   });
 
   it.each([
+    ['seedIds', 'Lumaro could not start its engine.'],
     ['setToday', 'Lumaro could not set the day.'],
     ['openStartPlan', 'Lumaro could not open the plan.'],
   ] as const)('stops with a sentence when %s fails', async (failing, what) => {

@@ -43,6 +43,10 @@ export async function startPage(
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
   markNow('lumaro:core-loaded');
+  // New ids take their random digits from the core's generator: seeded the
+  // same in every session, it would hand out the same digits again.
+  const seeded = core.call('seedIds', { seed: randomSeed(env.win) });
+  if (!seeded.ok) return fail('Lumaro could not start its engine', seeded.error);
 
   if (options.today) {
     const today = core.call('setToday', { today: options.today });
@@ -75,6 +79,11 @@ export async function startPage(
   beginSaving(saving, first.value);
   markNow('lumaro:started');
   return { ok: true, value: { store, saving, boot } };
+}
+
+/** A 32-bit seed from the browser's cryptographic random source. */
+function randomSeed(win: Window): number {
+  return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
 }
 
 /** Saving's slices run when the page is idle (the next task where the browser cannot say). */

@@ -89,7 +89,7 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(newest('m-weight')).toMatchObject({ value: 85.5 });
 
     await press(rowOf('m-call'), 'More than once');
-    await press(rowOf('m-call'), 'More Calls I made');
+    await press(rowOf('m-call'), 'More calls today');
     await press(rowOf('m-call'), 'Check in 3');
     expect(checkIns('m-call').map((c) => c.value)).toEqual([1, 3]);
 
@@ -141,6 +141,36 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(buttonIn(rowOf('m-call'), 'I did it today')).toBeDefined();
   });
 
+  it.each<[string, string | RegExp, string]>([
+    ['m-call', 'I did it today', 'I did it today'],
+    ['m-walk', 'Add 1,750 steps', 'Add 1,750 steps'],
+    ['m-mood', /Good/, 'Rough'],
+  ])('after undoing its only save, %s gives the focus to the control that came back', async (measureId, take, focused) => {
+    await show();
+    await act(() => store.openCheckIn(measureId));
+    await press(rowOf(measureId), take);
+    expect(document.activeElement?.textContent).toBe('Undo');
+    await press(rowOf(measureId), 'Undo');
+    const active = document.activeElement as HTMLElement;
+    expect(rowOf(measureId).contains(active)).toBe(true);
+    expect(active.getAttribute('aria-label') ?? active.textContent?.trim()).toBe(focused);
+  });
+
+  it.each<[string, string, string]>([
+    ['m-soda', '', 'sodas today'],
+    ['m-call', 'More than once', 'calls today'],
+  ])('the stepper of %s says one name on its buttons and its box', async (measureId, open, name) => {
+    await show();
+    await act(() => store.openCheckIn(measureId));
+    if (open) await press(rowOf(measureId), open);
+    const row = rowOf(measureId);
+    const box = row.querySelector<HTMLInputElement>('.stepper input')!;
+    expect(box.getAttribute('aria-label')).toBe(name);
+    expect([...row.querySelectorAll('.stepper button')].map((b) => b.getAttribute('aria-label'))).toEqual([`Less ${name}`, `More ${name}`]);
+    // A box of its own kind: the browser adds no arrows beside the stepper's buttons.
+    expect(box.type).toBe('text');
+  });
+
   it('dates a check-in yesterday, and refuses days before a goal starts', async () => {
     await show();
     await act(() => store.openCheckIn('m-call'));
@@ -170,6 +200,18 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     await act(() => store.openCheckIn('m-mood'));
     await press(rowOf('m-mood'), /Rough/);
     expect(newest('m-mood')).toMatchObject({ value: 20 });
+  });
+
+  it('takes its own confirmations away when it closes, and leaves the others', async () => {
+    await show();
+    store.toast('Saved as a file', 'good');
+    await act(() => store.openCheckIn('m-call'));
+    await press(rowOf('m-call'), 'I did it today');
+    await press(rowOf('m-call'), 'Add more');
+    await press(rowOf('m-call'), 'I did it today');
+    expect(store.getState().toasts.map((t) => t.text)).toEqual(['Saved as a file', 'Checked in', 'Checked in']);
+    await act(() => store.closeCheckIn());
+    expect(store.getState().toasts.map((t) => t.text)).toEqual(['Saved as a file']);
   });
 
   it('says so when its measure was removed', async () => {

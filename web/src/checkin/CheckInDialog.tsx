@@ -1,7 +1,7 @@
 // The check-in dialog: one measure, or every measure due today. Each tap
 // saves at once through the store; the dialog keeps only what it saved (to
 // undo it), the chosen day and the note, all forgotten when it closes.
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { CoreAccess } from '../app/start';
 import { useStoreState } from '../app/app-context';
 import type { CheckInRow, DateKey } from '../core/protocol';
@@ -25,6 +25,11 @@ export function CheckInDialog({ core, store, measureId }: Props) {
   const [typedDay, setTypedDay] = useState<DateKey | undefined>(undefined);
   const [saved, setSaved] = useState<Record<string, string[]>>({});
   const [note, setNote] = useState({ open: false, text: '' });
+  // Its confirmations belong to this dialog: they go with it, rather than
+  // standing over the page or the next dialog.
+  const toasts = useRef<string[]>([]);
+  const say = (text: string, tone?: 'good') => toasts.current.push(store.toast(text, tone));
+  useEffect(() => () => toasts.current.forEach((id) => store.dismissToast(id)), [store]);
 
   const ids = list.ok ? list.value.measureIds : [];
   const rows = useMemo(
@@ -56,14 +61,14 @@ export function CheckInDialog({ core, store, measureId }: Props) {
     const text = note.text.trim();
     const answer = store.checkIn(row.measureId, value, day, text === '' ? undefined : text);
     if (!answer.ok) {
-      store.toast(`The check-in was not saved. ${answer.error}`);
+      say(`The check-in was not saved. ${answer.error}`);
       return false;
     }
     const id = answer.value?.id;
     if (!id) return false;
     setSaved((all) => ({ ...all, [row.measureId]: [...(all[row.measureId] ?? []), id] }));
     setNote({ open: false, text: '' });
-    store.toast('Checked in', 'good');
+    say('Checked in', 'good');
     return true;
   };
 

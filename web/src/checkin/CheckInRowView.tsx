@@ -16,18 +16,25 @@ type Props = {
 };
 
 const addsUp = new Set(['howOften', 'howMuch', 'stayUnder']);
+/** The first thing a row's control lets the user press or type in. */
+const controlSelector = 'button:not([disabled]), input:not([disabled])';
 
 export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Props) {
   const [adding, setAdding] = useState(false);
+  const item = useRef<HTMLLIElement>(null);
   const undo = useRef<HTMLButtonElement>(null);
   const count = saved.length;
   const previous = useRef(count);
 
   // Right after a save the undo button takes the focus, and "Add more" closes.
+  // Undoing the last save takes the undo button away: the focus goes to the
+  // control that comes back in its place, not to the page behind the dialog.
   useEffect(() => {
     if (count > previous.current) {
       setAdding(false);
       undo.current?.focus();
+    } else if (count === 0 && previous.current > 0) {
+      item.current?.querySelector<HTMLElement>(controlSelector)?.focus();
     }
     previous.current = count;
   }, [count]);
@@ -42,7 +49,7 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
 
   if (count === 0) {
     return (
-      <li class="checkin-row" data-measure={row.measureId}>
+      <li ref={item} class="checkin-row" data-measure={row.measureId}>
         <div class="checkin-row__text">
           <span class="checkin-label">{row.label}</span>
           {status}
@@ -54,7 +61,7 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
   }
 
   return (
-    <li class="checkin-row is-saved" data-measure={row.measureId}>
+    <li ref={item} class="checkin-row is-saved" data-measure={row.measureId}>
       <div class="checkin-row__saved">
         <Check class="checkin-tick" size={20} aria-hidden="true" />
         <div class="checkin-row__text">

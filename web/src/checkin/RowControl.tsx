@@ -3,8 +3,8 @@
 import { Check } from 'lucide-preact';
 import { useState } from 'preact/hooks';
 import type { CheckInRow, CheckInRows } from '../core/protocol';
+import { NumberStepper } from '../controls/NumberStepper';
 import { FaceChoice } from './FaceChoice';
-import { Stepper } from './Stepper';
 
 type Props = {
   row: CheckInRow;
@@ -75,7 +75,7 @@ function HowOften({ row, phrase, single, blocked, onSave }: KindProps & { single
         </button>
       ) : (
         <span class="checkin-inline">
-          <Stepper value={count} min={1} max={99} label={row.label} spoken={`${row.unit} ${phrase}`} onChange={setCount} />
+          <NumberStepper value={count} min={1} max={99} label={`${row.unit} ${phrase}`} onChange={(n) => setCount(Math.round(n))} />
           <button type="button" class="checkin-save" disabled={blocked} onClick={() => onSave(count) && setMore(false)}>
             Check in {count}
           </button>
@@ -125,7 +125,7 @@ function StayUnder({ row, phrase, blocked, onSave }: KindProps) {
   return (
     <div class="checkin-control">
       <span class="checkin-inline">
-        <Stepper value={amount} min={0} max={9999} label={row.label} spoken={`${row.unit} ${phrase}`} onChange={setAmount} />
+        <NumberStepper value={amount} min={0} max={9999} label={`${row.unit} ${phrase}`} onChange={setAmount} />
         <span class="checkin-unit">
           {row.unit} {phrase}
         </span>

@@ -31,9 +31,9 @@ describe('callModule', () => {
         throw new WebAssembly.RuntimeError('unreachable');
       },
     };
-    expect(callModule(crashing, 'overview', {})).toEqual({
+    expect(callModule(crashing, 'todayKey', {})).toEqual({
       ok: false,
-      error: 'The core stopped while answering overview: unreachable.',
+      error: 'The core stopped while answering todayKey: unreachable.',
     });
   });
 });

@@ -282,28 +282,6 @@ export type MeasureView = ScoreView & {
   numberTrend: Trend | null;
 };
 
-/** A score as the page shows it: the view and its words, all from the core. */
-export type ScoreReading = {
-  view: ScoreView;
-  face: FaceName;
-  word: string;
-  meaning: string;
-  scoreText: string;
-};
-
-export type ScorecardReading = ScoreReading & {
-  id: ScorecardId;
-  name: string;
-  question: string;
-  hue: string;
-};
-
-export type Overview = {
-  today: DateKey;
-  plan: ScoreReading;
-  scorecards: ScorecardReading[];
-};
-
 export type Scores = {
   plan: ScoreView;
   scorecards: Record<ScorecardId, ScoreView>;
@@ -446,11 +424,16 @@ export type Commands = {
   /** Fixes the day the core takes as today; null frees it. */
   setToday: { args: { today: DateKey | null }; value: null };
   todayKey: { args: Record<string, never>; value: DateKey };
+  /**
+   * Seeds the random numbers new ids are made of (1 when never seeded). The
+   * page seeds it from the browser's random source at start; tests seed it
+   * for repeatable ids.
+   */
+  seedIds: { args: { seed: number }; value: null };
   /** Checks, migrates and keeps the plan as the open one; `plan` only when migration changed it. */
   openPlan: { args: { plan: unknown }; value: { changed: boolean; plan?: Plan; facts: PlanFacts } };
   /** Score views of `plan`, or of the open plan when it is absent. */
   scores: { args: { plan?: unknown; today?: DateKey; weeks?: number }; value: Scores };
-  overview: { args: { today?: DateKey }; value: Overview };
 } & WordingCommands & ContentCommands & DisplayCommands & FrameCommands & HomeCommands & KeepingCommands & LinkCommands;
 
 export type CommandName = keyof Commands;
@@ -630,8 +613,6 @@ export type Decision = 'none' | 'dismissed' | 'stale' | 'approved';
 type Op<A, R = null> = { args: A; value: StoreAnswer<R> };
 
 export type StoreCommands = {
-  /** Seeds the random numbers new ids are made of (1 when never seeded). */
-  seedIds: { args: { seed: number }; value: null };
   /** Fixes the time the store stamps and makes ids with; null frees it. */
   setClock: { args: { now: Time | null }; value: null };
   /** The whole open plan. */

@@ -12,9 +12,13 @@ export function ChangeLine({ view, words }: ChangeLineProps) {
   if (!line) return null;
   if (line.firstWeek) return <p class="change-line change-line--first">{line.text}</p>;
   return (
+    // Laid out as text, so a narrow place wraps between the words but never
+    // parts the arrow and the points from the words after them.
     <p class="change-line">
-      <ArrowMark words={line.trend} size={16} />
-      <ChipMark words={line.chip} />
+      <span class="change-line__mark">
+        <ArrowMark words={line.trend} size={16} />
+        <ChipMark words={line.chip} />
+      </span>
       <span class="change-line__words">{line.words}</span>
     </p>
   );

@@ -53,14 +53,15 @@ describe.skipIf(!coreBuilt())('the displays draw the example plan', () => {
     expect(Object.values(scorecards).filter((view) => view.score !== null).length).toBeGreaterThan(1);
   });
 
-  it('reads the whole plan on the gauge as the overview says it', () => {
-    const { plan } = ask('overview', { today });
-    const gauge = draw(<Gauge score={plan.view.score} provisional={plan.view.provisional} label="All of me" />);
-    const expected = plan.view.score === null ? 'No score yet' : `All of me: ${plan.scoreText}, ${plan.word}`;
+  it('reads the whole plan on the gauge as Home says it', () => {
+    const { view, scoreText } = ask('home', { today }).plan.reading;
+    const gauge = draw(<Gauge score={view.score} provisional={view.provisional} label="All of me" />);
+    const faceWord = ask('faceBadgeWords', { score: view.score }).word;
+    const expected = view.score === null ? 'No score yet' : `All of me: ${scoreText}, ${faceWord}`;
     expect(gauge.querySelector('svg')!.getAttribute('aria-label')).toBe(
-      plan.view.provisional ? `${expected}, this week so far` : expected,
+      view.provisional ? `${expected}, this week so far` : expected,
     );
-    expect(gauge.querySelector('.gauge__needle') !== null).toBe(plan.view.score !== null);
+    expect(gauge.querySelector('.gauge__needle') !== null).toBe(view.score !== null);
   });
 
   it('charts the plan week by week under the short dates of its weeks', () => {
@@ -85,7 +86,7 @@ describe.skipIf(!coreBuilt())('the displays draw the example plan', () => {
   });
 
   it('draws each scorecard as week bars, a badge and its change', () => {
-    const { scorecards } = ask('overview', { today });
+    const { scorecards } = ask('home', { today });
     const { scorecards: views } = ask('scores', { today });
     const weeks = ask('weekLabels', { today });
     for (const card of scorecards) {
@@ -104,18 +105,22 @@ describe.skipIf(!coreBuilt())('the displays draw the example plan', () => {
       expect(drawn.querySelectorAll('.week-bars__bar')).toHaveLength(scored(view.series));
       expect(drawn.querySelectorAll('.week-bars__missing')).toHaveLength(view.series.length - scored(view.series));
       const badge = drawn.querySelector('.face-badge')!.textContent!;
-      if (view.score !== null) expect(badge).toContain(card.scoreText);
+      if (view.score !== null) expect(badge).toContain(card.reading.scoreText);
       if (view.score !== null && !view.provisional) expect(drawn.querySelector('.change-line')).not.toBeNull();
     }
   });
 
   it('balances the four scorecards as their readings say', () => {
-    const { scorecards } = ask('overview', { today });
+    const { scorecards } = ask('home', { today });
     const bars = draw(
-      <BalanceBars items={scorecards.map((card) => ({ scorecardId: card.id, name: card.name, score: card.view.score }))} />,
+      <BalanceBars
+        items={scorecards.map((card) => ({ scorecardId: card.id, name: card.name, score: card.reading.view.score }))}
+      />,
     );
     const values = [...bars.querySelectorAll('.balance-bars__value')].map((v) => v.textContent);
-    expect(values).toEqual(scorecards.map((card) => (card.view.score === null ? 'Not yet' : card.scoreText)));
+    expect(values).toEqual(
+      scorecards.map((card) => (card.reading.view.score === null ? 'Not yet' : card.reading.scoreText)),
+    );
   });
 
   it('draws a sparkline for every measure on one shared floor', () => {

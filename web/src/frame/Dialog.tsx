@@ -19,13 +19,15 @@
  * to the dialog itself. Tab and Shift+Tab cycle inside. Dialogs stack: only the
  * one opened last answers Escape and Tab. On closing, focus goes back to the
  * element that had it before, or to the page area (`#main`) when that element
- * is gone. Up to 560 px wide screens it is a bottom sheet.
+ * is gone. Up to 560 px wide screens it is a bottom sheet. Once open, its top
+ * edge stays put while its content changes height (`use-steady-top.ts`).
  */
 import type { ComponentChildren } from 'preact';
 import { createPortal } from 'preact';
 import { X } from 'lucide-preact';
 import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { firstFocus, focusableIn, nextInCycle } from './dialog-focus';
+import { useSteadyTop } from './use-steady-top';
 import './dialog.css';
 
 export type DialogProps = {
@@ -69,6 +71,8 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
       else document.getElementById('main')?.focus();
     };
   }, [host]);
+
+  useSteadyTop(box);
 
   useEffect(() => {
     const isTop = () => {

@@ -68,3 +68,40 @@ describe('following the history', () => {
     expect(store.getState().route).toEqual({ name: 'home' });
   });
 });
+
+describe('the entry the page opened on', () => {
+  let stop = () => {};
+  afterEach(() => stop());
+
+  it.each<[string, string]>([
+    ['', '#home'],
+    ['#Home', '#home'],
+    ['#goal.', '#goal'],
+    ['#medos', '#medos'],
+  ])('opened at %j, it is named %j without a new entry', (hash, named) => {
+    history.replaceState(null, '', `${location.pathname}${hash}`);
+    const length = history.length;
+    const store = createPlanStore(noCore, plan, { window, route: firstRoute(location.hash, false) });
+    stop = followHistory(window, store);
+    expect(location.hash).toBe(named);
+    expect(history.length).toBe(length);
+  });
+
+  it('Back to it shows its page again and closes an open dialog', async () => {
+    history.replaceState(null, '', location.pathname);
+    const store = createPlanStore(noCore, plan, { window, route: firstRoute(location.hash, false) });
+    stop = followHistory(window, store);
+    store.navigate('trends');
+    store.navigate('medos');
+    const back = () => new Promise((resolve) => {
+      window.addEventListener('popstate', resolve, { once: true });
+      history.back();
+    });
+    await back();
+    expect(store.getState().route).toEqual({ name: 'trends' });
+    store.openCheckIn();
+    await back();
+    expect(store.getState()).toMatchObject({ route: { name: 'home' }, checkInFor: null });
+    expect(location.hash).toBe('#home');
+  });
+});

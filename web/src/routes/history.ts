@@ -40,8 +40,23 @@ type RouteHolder = {
 };
 
 /**
+ * Writes the route into the current history entry when its hash does not
+ * name it (the page opened without a hash, or with an unreadable one), so
+ * that coming Back to this entry shows this page again. No entry is added.
+ */
+export function nameCurrentEntry(target: Window, route: Route): void {
+  const hash = `#${routeHash(route)}`;
+  try {
+    if (target.location.hash !== hash) target.history.replaceState(target.history.state, '', hash);
+  } catch {
+    // Without it Back to the first page stays put; the page itself still works.
+  }
+}
+
+/**
  * Follows the back and forward buttons and hand-edited hashes. Scrolling is
- * ours, since each page starts at the top. Returns a function that stops.
+ * ours, since each page starts at the top. The entry the page opened on is
+ * named first. Returns a function that stops.
  */
 export function followHistory(target: Window, store: RouteHolder): () => void {
   try {
@@ -49,6 +64,7 @@ export function followHistory(target: Window, store: RouteHolder): () => void {
   } catch {
     // Older web views lack it; the page still works.
   }
+  nameCurrentEntry(target, store.getState().route);
   const onChange = () => {
     const route = parseRoute(target.location.hash);
     // An unreadable hash leaves the current page in place.

@@ -76,6 +76,29 @@ describe.skipIf(!coreBuilt())('the store on the real core', () => {
     }
   });
 
+  it('acts on one of two records that share an id, in the page copy as in the core', async () => {
+    // Sessions once repeated each other's ids, so a stored plan may hold twins.
+    const started = await startNodeCore();
+    if (!started.ok) throw new Error(started.error);
+    const core = coreOf(started.value);
+    const plan = structuredClone(fixturePlan) as unknown as Plan;
+    const checkIn = plan.checkIns[0]!;
+    plan.checkIns.push({ ...checkIn, date: '2026-12-15', value: 9 });
+    const meDo = { id: 'dtwin', item: 'Call the bank', priority: 5, scorecards: [], done: false, createdAt: 1 };
+    plan.meDos.push(meDo, { ...meDo, item: 'Call the school' });
+    expect(core.call('openPlan', { plan }).ok).toBe(true);
+    const store = createPlanStore(core, corePlan(core));
+
+    const twins = () => store.getState().data.checkIns.filter((c) => c.id === checkIn.id);
+    expect(store.removeCheckIn(checkIn.id)).toMatchObject({ ok: true });
+    expect(twins().map((c) => c.value)).toEqual([9]);
+    expect(store.getState().data).toEqual(corePlan(core));
+
+    expect(store.toggleMeDo(meDo.id)).toMatchObject({ ok: true });
+    expect(store.getState().data.meDos.map((d) => d.done)).toEqual([true, false]);
+    expect(store.getState().data).toEqual(corePlan(core));
+  });
+
   it('opens the page a proposal names once the core approves it', async (context) => {
     const { store } = await openedStore((why) => context.skip(why));
     const proposal = {

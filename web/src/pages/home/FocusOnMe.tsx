@@ -2,6 +2,7 @@
 // proposals waiting for a decision.
 import { Sparkles } from 'lucide-preact';
 import { memo } from 'preact/compat';
+import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 import { ViewFace } from '../../displays';
 
@@ -23,10 +24,10 @@ export const FocusOnMe = memo(function FocusOnMe({ focus, onGoal, onProposals }:
                 <ViewFace view={goal.reading.view} size={34} />
                 <span class="home-focus__text">
                   <span class="home-focus__name">{goal.name}</span>
-                  <span class="home-small">{goal.reading.word}</span>
+                  <span class="home-small home-face-word">{goal.reading.word}</span>
                   {goal.why && (
                     <span class="home-small">
-                      {focus.whyTerm}: {goal.why}
+                      <TermLabel term="why" />: {goal.why}
                     </span>
                   )}
                 </span>

@@ -1,6 +1,7 @@
 // The plan's gauge, its face and words, and the balance of the four scorecards.
 import { ArrowRight } from 'lucide-preact';
 import { memo } from 'preact/compat';
+import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 import { BalanceBars, ChangeLine, Gauge, ViewFace } from '../../displays';
 
@@ -16,7 +17,9 @@ export const HowAmIDoing = memo(function HowAmIDoing({ plan, balance, onProposal
         ))}
       </div>
       <header class="home-card__head">
-        <h2 id="home-doing-title">{plan.title}</h2>
+        <h2 id="home-doing-title">
+          <TermLabel term="summary" />
+        </h2>
         <span class="home-quiet">{plan.subtitle}</span>
       </header>
       <div class="home-doing__plan">
@@ -27,7 +30,7 @@ export const HowAmIDoing = memo(function HowAmIDoing({ plan, balance, onProposal
           </p>
           <p class="home-face-line">
             <ViewFace view={reading.view} size={26} />
-            <span data-testid="plan-word">{reading.word}</span>
+            <span class="home-face-word" data-testid="plan-word">{reading.word}</span>
           </p>
           <ChangeLine view={reading.view} />
           <p class="home-sentence">{reading.sentence}</p>

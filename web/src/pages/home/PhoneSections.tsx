@@ -27,7 +27,7 @@ export function StandingTile({ home, onOpen }: { home: HomeView; onOpen: () => v
             <ViewFace view={reading.view} size={22} />
           </span>
           <span class="visually-hidden">, </span>
-          <span data-testid="plan-word">{reading.word}</span>
+          <span class="home-face-word" data-testid="plan-word">{reading.word}</span>
           <span class="visually-hidden">. Open Reports</span>
         </span>
         <span aria-hidden="true">

@@ -51,7 +51,7 @@ function PlanCardOf({ card, businessTerms, store }: { card: Card; businessTerms:
           </span>
           {scored ? (
             <span class="home-face-line">
-              <strong>{reading.word}</strong>
+              <strong class="home-face-word">{reading.word}</strong>
               <ChangeLine view={reading.view} />
             </span>
           ) : (

@@ -1,5 +1,6 @@
 // The person behind the plan: photo or initial, name, points and mission.
 import { Logo } from '../../app/Logo';
+import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 
 type Props = { home: HomeView; onAddMission: () => void };
@@ -7,7 +8,11 @@ type Props = { home: HomeView; onAddMission: () => void };
 export function ProfileCard({ home, onAddMission }: Props) {
   const { profile } = home;
   return (
-    <section class="home-card home-profile" aria-label="My profile">
+    <section class="home-card home-profile" aria-labelledby="home-profile-title">
+      {/* Named by a heading, so the mission's heading below sits under one. */}
+      <h2 id="home-profile-title" class="visually-hidden">
+        My profile
+      </h2>
       <div class="home-profile__who">
         {profile.photo ? (
           <img class="home-avatar" src={profile.photo} alt="" width={56} height={56} />
@@ -26,7 +31,9 @@ export function ProfileCard({ home, onAddMission }: Props) {
       </div>
       {profile.mission ? (
         <div class="home-profile__mission">
-          <h3 class="home-sub">{profile.missionTerm}</h3>
+          <h3 class="home-sub">
+            <TermLabel term="mission" />
+          </h3>
           <p class="home-clamp" title={profile.mission}>
             {profile.mission}
           </p>

@@ -51,7 +51,7 @@ function Tile({ card, floor }: { card: HomeScorecard; floor: number }) {
       </span>
       <span class="home-face-line">
         <ViewFace view={reading.view} size={22} />
-        <span>{reading.word}</span>
+        <span class="home-face-word">{reading.word}</span>
       </span>
       <FittedSparkline values={reading.view.series} label={card.sparkLabel} height={44} min={floor} />
       <span class="home-tile__foot">
