@@ -21,4 +21,11 @@ std::string cutToLength(std::string_view text, std::size_t units) {
   return std::string(text.substr(0, i));
 }
 
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 }  // namespace lumaro

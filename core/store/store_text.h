@@ -14,4 +14,7 @@ std::string trimmedText(std::string_view text);
 // character that would be split in half is left out whole.
 std::string cutToLength(std::string_view text, std::size_t units);
 
+// Lower case for the ASCII letters; other characters stay as they are.
+std::string lowerAscii(std::string_view text);
+
 }  // namespace lumaro
