@@ -10,7 +10,7 @@ import { browserStorage, type KeyStorage } from '../storage/local-store';
 import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
-import { beginSaving, installSaving, readFirstPlan } from '../storage/start-up';
+import { askFirstPlan, beginSaving, installSaving } from '../storage/start-up';
 import { exposeStore } from '../store/expose';
 import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-store';
 import { firstRoute, followHistory } from '../routes/history';
@@ -53,7 +53,7 @@ export async function startPage(
     if (!today.ok) return fail('Lumaro could not set the day', today.error);
   }
 
-  const first = readFirstPlan({
+  const asked = askFirstPlan({
     core,
     storage: env.storage,
     fresh: options.fresh === true,
@@ -63,6 +63,11 @@ export async function startPage(
     },
     doc: env.win.document,
   });
+  if (!asked.ok) return fail('Lumaro could not open the plan', asked.error);
+  // Each long step of a start with years of data in a task of its own: the
+  // core's call, the page's copy of the plan, then Home's first drawing.
+  await nextTask();
+  const first = asked.value();
   if (!first.ok) return fail('Lumaro could not open the plan', first.error);
 
   const store = createPlanStore(core as StoreCore, first.value.plan, {
@@ -78,6 +83,7 @@ export async function startPage(
   installSaving(saving, port, env.win);
   beginSaving(saving, first.value);
   markNow('lumaro:started');
+  await nextTask();
   return { ok: true, value: { store, saving, boot } };
 }
 
@@ -85,6 +91,8 @@ export async function startPage(
 function randomSeed(win: Window): number {
   return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
 }
+
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 /** Saving's slices run when the page is idle (the next task where the browser cannot say). */
 function whenIdle(win: Window): Later {
