@@ -1,6 +1,6 @@
 // The same core work timed natively and as WebAssembly (under Node), so the
-// two can be set side by side: median milliseconds of each step on the heavy
-// plan, one JSON line per step.
+// two can be set side by side: the median and the fastest milliseconds of each
+// step on the heavy plan, one JSON line per step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,7 +20,14 @@ namespace {
 
 using namespace lumaro;
 
-double medianMs(int runs, const std::function<void()>& step) {
+// The median of the runs, and the fastest: on a machine shared with other
+// work the fastest is the steadier figure to compare builds by.
+struct Timing {
+  double median = 0;
+  double fastest = 0;
+};
+
+Timing timeRuns(int runs, const std::function<void()>& step) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     auto start = std::chrono::steady_clock::now();
@@ -28,10 +35,13 @@ double medianMs(int runs, const std::function<void()>& step) {
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {times[times.size() / 2], times.front()};
 }
 
-void report(const char* name, double ms) { std::printf("{\"step\":\"%s\",\"ms\":%.3f}\n", name, ms); }
+void report(const char* name, Timing t) {
+  std::printf("{\"step\":\"%s\",\"ms\":%.3f,\"fastestMs\":%.3f}\n", name, t.median, t.fastest);
+}
+void report(const char* name, double ms) { report(name, Timing{ms, ms}); }
 
 }  // namespace
 
@@ -46,13 +56,13 @@ int main(int argc, char** argv) {
               plan.checkIns.size(), plan.measures.size(), plan.goals.size());
 
   std::size_t sink = 0;  // keeps the work from being optimised away
-  report("readPlan (parse, check, records)", medianMs(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
-  report("planToJson", medianMs(runs, [&] { sink += planToJson(plan).size(); }));
-  report("buildScoreIndex", medianMs(runs, [&] {
+  report("readPlan (parse, check, records)", timeRuns(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
+  report("planToJson", timeRuns(runs, [&] { sink += planToJson(plan).size(); }));
+  report("buildScoreIndex", timeRuns(runs, [&] {
     sink += buildScoreIndex(plan.goals, plan.measures, plan.checkIns).daysByMeasure.size();
   }));
   const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
-  report("Home views (plan, 4 scorecards, 24 goals, 48 measures)", medianMs(runs, [&] {
+  report("Home views (plan, 4 scorecards, 24 goals, 48 measures)", timeRuns(runs, [&] {
     sink += planView(index, today).series.size();
     for (ScorecardId id : kScorecardIds) sink += scorecardView(index, id, today).series.size();
     for (const Goal& goal : plan.goals) {
@@ -63,30 +73,30 @@ int main(int argc, char** argv) {
   }));
   // Start-up: the stored text attached as it stands, read, decided on and opened.
   const std::string start = "{\"command\":\"openStartPlan\",\"args\":{\"embedded\":null,\"markerSeen\":false}}";
-  report("handle openStartPlan (start-up: the stored text read and opened)", medianMs(runs, [&] {
+  report("handle openStartPlan (start-up: the stored text read and opened)", timeRuns(runs, [&] {
     CoreState state;
     state.fixedToday = today;
     sink += handle(state, start, now, text).size();
   }));
   const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
-  report("handle openPlan (a plan sent inside the request)", medianMs(runs, [&] {
+  report("handle openPlan (a plan sent inside the request)", timeRuns(runs, [&] {
     CoreState state;
     sink += handle(state, open, now).size();
   }));
   CoreState state;
   state.fixedToday = today;
   handle(state, start, now, text);
-  report("handle scores (every view as JSON)", medianMs(runs, [&] {
+  report("handle scores (every view as JSON)", timeRuns(runs, [&] {
     sink += handle(state, "{\"command\":\"scores\",\"args\":{}}", now).size();
   }));
   const std::string home = "{\"command\":\"home\",\"args\":{}}";
-  report("handle home (Home in one answer)", medianMs(runs, [&] { sink += handle(state, home, now).size(); }));
+  report("handle home (Home in one answer)", timeRuns(runs, [&] { sink += handle(state, home, now).size(); }));
   // One tap: the store adds the check-in and a point, redoes the measure's
   // days in the index and answers with a patch; then Home is asked again.
   const std::string tap =
       "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
-  report("handle checkIn (patch, index updated)", medianMs(runs, [&] { sink += handle(state, tap, now).size(); }));
-  report("handle checkIn then home", medianMs(runs, [&] {
+  report("handle checkIn (patch, index updated)", timeRuns(runs, [&] { sink += handle(state, tap, now).size(); }));
+  report("handle checkIn then home", timeRuns(runs, [&] {
     sink += handle(state, tap, now).size();
     sink += handle(state, home, now).size();
   }));
@@ -103,7 +113,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "The saving steps were refused.\n");
     return 1;
   }
-  report("handle planFacts, changeStep, writeStep", medianMs(runs, [&] {
+  report("handle planFacts, changeStep, writeStep", timeRuns(runs, [&] {
     sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", now).size();
     sink += handle(state, change, now).size();
     sink += handle(state, write, now).size();
@@ -117,14 +127,14 @@ int main(int argc, char** argv) {
     report("readGoalSentence, first use (builds the library index)",
            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  report("readGoalSentence (a short sentence)", medianMs(runs * 20, [&] {
+  report("readGoalSentence (a short sentence)", timeRuns(runs * 20, [&] {
     sink += readGoalSentence(draftingSentences().front(), std::nullopt, kDraftingToday).measures.size();
   }));
-  report("readGoalSentence (240 characters)", medianMs(runs * 20, [&] {
+  report("readGoalSentence (240 characters)", timeRuns(runs * 20, [&] {
     sink += readGoalSentence(draftingSentences().back(), std::nullopt, kDraftingToday).measures.size();
   }));
   const SmartCard card = draftingCard();
-  report("smartReport (a card of three measures)", medianMs(runs * 20, [&] { sink += smartReport(card).score; }));
+  report("smartReport (a card of three measures)", timeRuns(runs * 20, [&] { sink += smartReport(card).score; }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }
