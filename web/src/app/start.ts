@@ -53,6 +53,9 @@ export async function startPage(
     if (!today.ok) return fail('Lumaro could not set the day', today.error);
   }
 
+  // Each long step of a start with years of data in a task of its own: the
+  // core's call, the page's copy of the plan, then Home's first drawing.
+  await nextTask();
   const asked = askFirstPlan({
     core,
     storage: env.storage,
@@ -64,8 +67,6 @@ export async function startPage(
     doc: env.win.document,
   });
   if (!asked.ok) return fail('Lumaro could not open the plan', asked.error);
-  // Each long step of a start with years of data in a task of its own: the
-  // core's call, the page's copy of the plan, then Home's first drawing.
   await nextTask();
   const first = asked.value();
   if (!first.ok) return fail('Lumaro could not open the plan', first.error);
