@@ -231,10 +231,22 @@ function press(control) {
   });
 }
 
+/** The floor of "to the painted frame": from now to the next frame on the idle page, with no work. */
+const idleFrame = () =>
+  new Promise((resolve) => {
+    const start = performance.now();
+    requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+  });
+
 async function timeTaps() {
   browser = await launch();
   const context = await browser.newContext();
   const page = await openHeavy(context);
+  const floor = [];
+  for (let i = 0; i < runs; i += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    floor.push(await page.evaluate(idleFrame));
+  }
   const handled = [];
   const updated = [];
   const painted = [];
@@ -258,6 +270,7 @@ async function timeTaps() {
   report('tap: the click handled (store, core, patch, listeners)', handled);
   report('tap: the page redrawn (DOM updated)', updated);
   report('tap: next frame painted', painted);
+  report('  floor: the next frame on the idle page, no work', floor);
   report(`tap: longest task in the ${watchAfterTapMs / 1000} s after (0 when none reached ${longTaskMs} ms)`, longest);
   for (const [name, label] of saveSteps) {
     const values = saves.map((s) => s[name]).filter((v) => !Number.isNaN(v));
