@@ -156,10 +156,36 @@ async function openHeavy(context, profileTo = null) {
 const longTasks = (page, from, to) =>
   page.evaluate(([a, b]) => window.__benchLongTasks.filter((t) => t.start >= a && t.start < b), [from, to]);
 
+/** The page's own marks and measures of its steps (web/src/platform/timing.ts), by name. */
+const pageTimings = (page, names) =>
+  page.evaluate(
+    (names) =>
+      Object.fromEntries(
+        names.map((name) => {
+          const entry = performance.getEntriesByName(name).at(-1);
+          return [name, entry ? (entry.entryType === 'mark' ? entry.startTime : entry.duration) : NaN];
+        }),
+      ),
+    names,
+  );
+
+const startSteps = [
+  ['lumaro:core-loaded', 'start-up: the core loaded and compiled (from navigation)'],
+  ['lumaro:start-read', 'start-up: reading the stored text'],
+  ['lumaro:start-core', "start-up: the core's one call (text in, read, opened)"],
+  ['lumaro:start-parse', "start-up: the page's copy parsed from the text"],
+  ['lumaro:started', 'start-up: store and saving ready (from navigation)'],
+  ['lumaro:home-painted', 'start-up: Home first painted (from navigation)'],
+];
+const saveSteps = [
+  ['lumaro:save-store', "saving: storage's write of the text (one task)"],
+];
+
 async function timeStartUps() {
   const drawn = [];
   const longest = [];
   const counted = [];
+  const steps = [];
   for (let i = 0; i < runs; i += 1) {
     browser = await launch();
     const page = await openHeavy(await browser.newContext(), i === 0 ? (flags.profile ?? null) : null);
@@ -169,11 +195,16 @@ async function timeStartUps() {
     drawn.push(at);
     longest.push(Math.max(0, ...tasks.map((t) => t.duration)));
     counted.push(tasks);
+    steps.push(await pageTimings(page, startSteps.map(([name]) => name)));
     await browser.close();
     browser = null;
   }
   report(`start-up: ${route} drawn with the heavy plan (from navigation)`, drawn);
   report(`start-up: longest task (0 when none reached ${longTaskMs} ms)`, longest);
+  for (const [name, label] of startSteps) {
+    const values = steps.map((s) => s[name]).filter((v) => !Number.isNaN(v));
+    if (values.length > 0) report(`  ${label}`, values);
+  }
   const slowest = counted[longest.indexOf(median(longest))];
   console.log(`  long tasks of the median run (start, ms): ${slowest.map((t) => `${t.start.toFixed(0)}+${t.duration.toFixed(0)}`).join(', ') || 'none'}`);
 }
@@ -200,14 +231,27 @@ function press(control) {
   });
 }
 
+/** The floor of "to the painted frame": from now to the next frame on the idle page, with no work. */
+const idleFrame = () =>
+  new Promise((resolve) => {
+    const start = performance.now();
+    requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+  });
+
 async function timeTaps() {
   browser = await launch();
   const context = await browser.newContext();
   const page = await openHeavy(context);
+  const floor = [];
+  for (let i = 0; i < runs; i += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    floor.push(await page.evaluate(idleFrame));
+  }
   const handled = [];
   const updated = [];
   const painted = [];
   const longest = [];
+  const saves = [];
   for (let i = 0; i < runs + 2; i += 1) {
     await tap.before?.(page);
     const timed = await page.evaluate(press, tap.control);
@@ -220,12 +264,18 @@ async function timeTaps() {
     updated.push(timed.updated);
     painted.push(timed.painted);
     longest.push(Math.max(0, ...tasks.map((t) => t.duration)));
+    saves.push(await pageTimings(page, saveSteps.map(([name]) => name)));
   }
   await context.close();
   report('tap: the click handled (store, core, patch, listeners)', handled);
   report('tap: the page redrawn (DOM updated)', updated);
   report('tap: next frame painted', painted);
+  report('  floor: the next frame on the idle page, no work', floor);
   report(`tap: longest task in the ${watchAfterTapMs / 1000} s after (0 when none reached ${longTaskMs} ms)`, longest);
+  for (const [name, label] of saveSteps) {
+    const values = saves.map((s) => s[name]).filter((v) => !Number.isNaN(v));
+    if (values.length > 0) report(`  ${label}`, values);
+  }
 }
 
 try {

@@ -1,6 +1,6 @@
 // The same core work timed natively and as WebAssembly (under Node), so the
-// two can be set side by side: median milliseconds of each step on the heavy
-// plan, one JSON line per step.
+// two can be set side by side: the median and the fastest milliseconds of each
+// step on the heavy plan, one JSON line per step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,7 +20,14 @@ namespace {
 
 using namespace lumaro;
 
-double medianMs(int runs, const std::function<void()>& step) {
+// The median of the runs, and the fastest: on a machine shared with other
+// work the fastest is the steadier figure to compare builds by.
+struct Timing {
+  double median = 0;
+  double fastest = 0;
+};
+
+Timing timeRuns(int runs, const std::function<void()>& step) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     auto start = std::chrono::steady_clock::now();
@@ -28,29 +35,34 @@ double medianMs(int runs, const std::function<void()>& step) {
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {times[times.size() / 2], times.front()};
 }
 
-void report(const char* name, double ms) { std::printf("{\"step\":\"%s\",\"ms\":%.3f}\n", name, ms); }
+void report(const char* name, Timing t) {
+  std::printf("{\"step\":\"%s\",\"ms\":%.3f,\"fastestMs\":%.3f}\n", name, t.median, t.fastest);
+}
+void report(const char* name, double ms) { report(name, Timing{ms, ms}); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   const DateKey today = "2026-12-15";
+  // Noon of that day: a check-in goes where the page's would, at the newest end.
+  const Time now = 1797336000000.0;
   const Plan plan = heavyPlan(today);
   const std::string text = planToJson(plan);
   std::printf("{\"planBytes\":%zu,\"checkIns\":%zu,\"measures\":%zu,\"goals\":%zu}\n", text.size(),
               plan.checkIns.size(), plan.measures.size(), plan.goals.size());
 
   std::size_t sink = 0;  // keeps the work from being optimised away
-  report("readPlan (parse, check, records)", medianMs(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
-  report("planToJson", medianMs(runs, [&] { sink += planToJson(plan).size(); }));
-  report("buildScoreIndex", medianMs(runs, [&] {
+  report("readPlan (parse, check, records)", timeRuns(runs, [&] { sink += readPlan(text).plan->checkIns.size(); }));
+  report("planToJson", timeRuns(runs, [&] { sink += planToJson(plan).size(); }));
+  report("buildScoreIndex", timeRuns(runs, [&] {
     sink += buildScoreIndex(plan.goals, plan.measures, plan.checkIns).daysByMeasure.size();
   }));
   const ScoreIndex index = buildScoreIndex(plan.goals, plan.measures, plan.checkIns);
-  report("Home views (plan, 4 scorecards, 24 goals, 48 measures)", medianMs(runs, [&] {
+  report("Home views (plan, 4 scorecards, 24 goals, 48 measures)", timeRuns(runs, [&] {
     sink += planView(index, today).series.size();
     for (ScorecardId id : kScorecardIds) sink += scorecardView(index, id, today).series.size();
     for (const Goal& goal : plan.goals) {
@@ -59,44 +71,52 @@ int main(int argc, char** argv) {
         sink += measureView(index, *measure, goal, today).results.size();
     }
   }));
-  const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
-  report("handle openPlan", medianMs(runs, [&] {
+  // Start-up: the stored text attached as it stands, read, decided on and opened.
+  const std::string start = "{\"command\":\"openStartPlan\",\"args\":{\"embedded\":null,\"markerSeen\":false}}";
+  report("handle openStartPlan (start-up: the stored text read and opened)", timeRuns(runs, [&] {
     CoreState state;
-    sink += handle(state, open, 0).size();
+    state.fixedToday = today;
+    sink += handle(state, start, now, text).size();
+  }));
+  const std::string open = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + text + "}}";
+  report("handle openPlan (a plan sent inside the request)", timeRuns(runs, [&] {
+    CoreState state;
+    sink += handle(state, open, now).size();
   }));
   CoreState state;
-  handle(state, open, 0);
-  report("handle scores (every view as JSON)", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"scores\",\"args\":{\"today\":\"2026-12-15\"}}", 0).size();
+  state.fixedToday = today;
+  handle(state, start, now, text);
+  report("handle scores (every view as JSON)", timeRuns(runs, [&] {
+    sink += handle(state, "{\"command\":\"scores\",\"args\":{}}", now).size();
   }));
-  const std::string home = "{\"command\":\"home\",\"args\":{\"today\":\"2026-12-15\"}}";
-  report("handle home", medianMs(runs, [&] { sink += handle(state, home, 0).size(); }));
-  // One tap: the store adds the check-in and a point, rebuilds the index and
-  // answers with a patch; then Home is asked again.
+  const std::string home = "{\"command\":\"home\",\"args\":{}}";
+  report("handle home (Home in one answer)", timeRuns(runs, [&] { sink += handle(state, home, now).size(); }));
+  // One tap: the store adds the check-in and a point, redoes the measure's
+  // days in the index and answers with a patch; then Home is asked again.
   const std::string tap =
       "{\"command\":\"checkIn\",\"args\":{\"measureId\":\"" + plan.measures.front().id + "\",\"value\":1}}";
-  report("handle checkIn (patch, index rebuilt)", medianMs(runs, [&] { sink += handle(state, tap, 0).size(); }));
-  report("handle checkIn then home", medianMs(runs, [&] {
-    sink += handle(state, tap, 0).size();
-    sink += handle(state, home, 0).size();
+  report("handle checkIn (patch, index updated)", timeRuns(runs, [&] { sink += handle(state, tap, now).size(); }));
+  report("handle checkIn then home", timeRuns(runs, [&] {
+    sink += handle(state, tap, now).size();
+    sink += handle(state, home, now).size();
   }));
   // After each change the page's saving asks the plan's facts and what the
   // change leads to; neither may cost the plan crossing back.
-  const std::string facts = handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0);
+  const std::string facts = handle(state, "{\"command\":\"planFacts\",\"args\":{}}", now);
   const std::string factsValue = facts.substr(facts.find("\"value\":") + 8, facts.size() - facts.find("\"value\":") - 9);
   const std::string change = "{\"command\":\"changeStep\",\"args\":{\"plan\":" + factsValue +
                              ",\"keptLineage\":null,\"accepted\":null,\"blankLineages\":[],"
                              "\"startingOver\":false,\"asking\":false}}";
   const std::string write = "{\"command\":\"writeStep\",\"args\":{\"dirty\":true,\"plan\":" + factsValue +
                             ",\"keptLineage\":null,\"asking\":false}}";
-  if (handle(state, change, 0).rfind("{\"ok\":true", 0) != 0 || handle(state, write, 0).rfind("{\"ok\":true", 0) != 0) {
+  if (handle(state, change, now).rfind("{\"ok\":true", 0) != 0 || handle(state, write, now).rfind("{\"ok\":true", 0) != 0) {
     std::fprintf(stderr, "The saving steps were refused.\n");
     return 1;
   }
-  report("handle planFacts, changeStep, writeStep", medianMs(runs, [&] {
-    sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", 0).size();
-    sink += handle(state, change, 0).size();
-    sink += handle(state, write, 0).size();
+  report("handle planFacts, changeStep, writeStep", timeRuns(runs, [&] {
+    sink += handle(state, "{\"command\":\"planFacts\",\"args\":{}}", now).size();
+    sink += handle(state, change, now).size();
+    sink += handle(state, write, now).size();
   }));
   // Making goals: "Draft it" on a short sentence and on a full one of 240
   // characters, and the SMART report each keystroke asks for. The first
@@ -107,14 +127,14 @@ int main(int argc, char** argv) {
     report("readGoalSentence, first use (builds the library index)",
            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  report("readGoalSentence (a short sentence)", medianMs(runs * 20, [&] {
+  report("readGoalSentence (a short sentence)", timeRuns(runs * 20, [&] {
     sink += readGoalSentence(draftingSentences().front(), std::nullopt, kDraftingToday).measures.size();
   }));
-  report("readGoalSentence (240 characters)", medianMs(runs * 20, [&] {
+  report("readGoalSentence (240 characters)", timeRuns(runs * 20, [&] {
     sink += readGoalSentence(draftingSentences().back(), std::nullopt, kDraftingToday).measures.size();
   }));
   const SmartCard card = draftingCard();
-  report("smartReport (a card of three measures)", medianMs(runs * 20, [&] { sink += smartReport(card).score; }));
+  report("smartReport (a card of three measures)", timeRuns(runs * 20, [&] { sink += smartReport(card).score; }));
   std::printf("{\"checksum\":%zu}\n", sink);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "plan/js_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace lumaro {
 namespace {
@@ -96,6 +97,15 @@ std::string_view trimText(std::string_view s) {
 bool isUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // Plan text is nearly all ASCII: pass it eight bytes at a time.
+    if (i + 8 <= bytes.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, bytes.data() + i, 8);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto lead = static_cast<unsigned char>(bytes[i]);
     if (lead < 0x80) {
       ++i;

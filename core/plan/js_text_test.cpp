@@ -60,6 +60,9 @@ TEST(IsUtf8, AcceptsWellFormedTextOnly) {
       {"\xed\xa0\x80", false},                         // a surrogate
       {"\xf4\x90\x80\x80", false},                     // past U+10FFFF
       {"Am I cal\x93\xe5" "about money?", false},
+      {"seven b\xc3\xa9 and then more than eight plain bytes", true},  // é across an eight-byte step
+      {"sixteen plain bytes\xc3", false},                          // cut short after the fast steps
+      {"eight by\xed\xa0\x80tes", false},                          // a surrogate after one step
   };
   for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes;
 }

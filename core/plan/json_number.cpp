@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <fmt/format.h>
@@ -36,57 +37,54 @@ Digits shortestDigits(double value) {
 
 }  // namespace
 
-void appendNumberText(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  if (value == 0) {
-    out += '0';
-    return;
-  }
+std::string_view numberTextIn(NumberBuffer& buffer, double value) {
+  char* out = buffer;
+  const auto put = [&](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
+  if (!std::isfinite(value)) return "null";
+  if (value == 0) return "0";
   // Times and counts are whole numbers; they print exactly without searching.
   if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
-    out.append(buffer, result.ptr);
-    return;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
   }
 
-  if (value < 0) out += '-';
+  if (value < 0) *out++ = '-';
   const Digits d = shortestDigits(std::fabs(value));
   const int k = d.count;
   const int n = d.n;
-  // The layout of Number.prototype.toString.
+  // The layout of Number.prototype.toString (at most 17 digits and 20 zeros).
   if (k <= n && n <= 21) {
-    out.append(d.text, k);
-    out.append(n - k, '0');
+    put({d.text, static_cast<std::size_t>(k)});
+    std::memset(out, '0', static_cast<std::size_t>(n - k));
+    out += n - k;
   } else if (0 < n && n <= 21) {
-    out.append(d.text, n);
-    out += '.';
-    out.append(d.text + n, k - n);
+    put({d.text, static_cast<std::size_t>(n)});
+    *out++ = '.';
+    put({d.text + n, static_cast<std::size_t>(k - n)});
   } else if (-6 < n && n <= 0) {
-    out += "0.";
-    out.append(-n, '0');
-    out.append(d.text, k);
+    put("0.");
+    std::memset(out, '0', static_cast<std::size_t>(-n));
+    out += -n;
+    put({d.text, static_cast<std::size_t>(k)});
   } else {
-    out += d.text[0];
+    *out++ = d.text[0];
     if (k > 1) {
-      out += '.';
-      out.append(d.text + 1, k - 1);
+      *out++ = '.';
+      put({d.text + 1, static_cast<std::size_t>(k - 1)});
     }
-    out += 'e';
-    out += n - 1 < 0 ? '-' : '+';
-    char buffer[8];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(n - 1));
-    out.append(buffer, result.ptr);
+    *out++ = 'e';
+    *out++ = n - 1 < 0 ? '-' : '+';
+    out = std::to_chars(out, buffer + sizeof buffer, std::abs(n - 1)).ptr;
   }
+  return {buffer, static_cast<std::size_t>(out - buffer)};
 }
 
 std::string numberText(double value) {
-  std::string out;
-  appendNumberText(out, value);
-  return out;
+  NumberBuffer buffer;
+  return std::string(numberTextIn(buffer, value));
 }
 
 }  // namespace lumaro

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lumaro {
 
@@ -11,7 +12,9 @@ namespace lumaro {
 // NaN and the infinities give "null", as JSON.stringify writes them.
 std::string numberText(double value);
 
-// The same text, appended to `out` (no string of its own per number).
-void appendNumberText(std::string& out, double value);
+// The same text, written into `buffer` (no string of its own per number);
+// gives the part of `buffer` it fills.
+using NumberBuffer = char[40];
+std::string_view numberTextIn(NumberBuffer& buffer, double value);
 
 }  // namespace lumaro

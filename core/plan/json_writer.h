@@ -3,6 +3,7 @@
 // one written by the page are the same bytes.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,20 +25,42 @@ class JsonWriter {
   // A value that is already JSON text, written as it is.
   void raw(std::string_view json);
 
-  const std::string& text() const { return out_; }
-  std::string take() { return std::move(out_); }
+  // Room for `bytes` more without growing, for a caller that knows the size.
+  void reserve(std::size_t bytes);
+
+  const std::string& text() {
+    out_.resize(used_);
+    return out_;
+  }
+  std::string take() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+  }
 
  private:
   void beforeValue();
+  void quoted(std::string_view text);
+
+  // The text lives in out_[0, used_); the rest is room to write into, so a
+  // character costs a store rather than a call into std::string (slow in the
+  // WebAssembly build) and the text grows by doubling.
+  void put(char c) {
+    if (used_ == out_.size()) grow(1);
+    out_[used_++] = c;
+  }
+  void put(std::string_view text) {
+    if (out_.size() - used_ < text.size()) grow(text.size());
+    text.copy(out_.data() + used_, text.size());
+    used_ += text.size();
+  }
+  void grow(std::size_t bytes);
 
   std::string out_;
+  std::size_t used_ = 0;
   bool needComma_ = false;
   bool afterKey_ = false;
 };
-
-// Appends text as a quoted JSON string: `"` and `\` escaped, control
-// characters as \b \f \n \r \t or \u00xx, everything else unchanged.
-void appendJsonString(std::string& out, std::string_view text);
 
 // A member holding text: "name":"text".
 inline void member(JsonWriter& out, std::string_view name, std::string_view text) {

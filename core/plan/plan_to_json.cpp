@@ -398,6 +398,9 @@ void writePlan(const Plan& p, JsonWriter& out) {
 
 std::string planToJson(const Plan& plan) {
   JsonWriter out;
+  // Check-ins are most of a long plan, about a hundred bytes each: room once
+  // rather than growing through the megabytes.
+  out.reserve(4096 + 100 * plan.checkIns.size());
   writePlan(plan, out);
   return out.take();
 }

@@ -71,29 +71,31 @@ std::int64_t dayNumberOf(const DateKey& key) {
   return daysFromCivil(year, month, day);
 }
 
-void appendDigits(DateKey& out, std::int64_t n, int width) {
-  char digits[24];
-  int count = 0;
+// Writes n's digits, at least `width` of them, backwards so they end at `end`;
+// gives where they begin.
+char* digitsBefore(char* end, std::int64_t n, int width) {
+  char* at = end;
   do {
-    digits[count++] = static_cast<char>('0' + n % 10);
+    *--at = static_cast<char>('0' + n % 10);
     n /= 10;
   } while (n > 0);
-  for (int i = count; i < width; ++i) out += '0';
-  while (count > 0) out += digits[--count];
+  while (end - at < width) *--at = '0';
+  return at;
 }
 
-// Written by hand: keys are made for every week of every view, and printf is
-// slow in the WebAssembly build.
+// Written by hand into a buffer, the key made in one piece: keys are made for
+// every week of every view, and printf (and growing a string a character at a
+// time) is slow in the WebAssembly build.
 DateKey keyOf(const CivilDate& date) {
-  DateKey key;
-  key.reserve(10);
-  if (date.year < 0) key += '-';
-  appendDigits(key, date.year < 0 ? -date.year : date.year, 4);
-  key += '-';
-  appendDigits(key, date.month, 2);
-  key += '-';
-  appendDigits(key, date.day, 2);
-  return key;
+  char text[40];
+  char* const end = text + sizeof text;
+  char* at = digitsBefore(end, date.day, 2);
+  *--at = '-';
+  at = digitsBefore(at, date.month, 2);
+  *--at = '-';
+  at = digitsBefore(at, date.year < 0 ? -date.year : date.year, 4);
+  if (date.year < 0) *--at = '-';
+  return DateKey(at, static_cast<std::size_t>(end - at));
 }
 
 DateKey keyOfDayNumber(std::int64_t n) { return keyOf(civilFromDays(n)); }

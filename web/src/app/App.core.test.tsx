@@ -31,7 +31,8 @@ async function show(options: StartOptions = {}, core: CoreAccess = realCore()) {
   await act(async () => {
     render(<App core={core} options={{ today: fixtureToday, expose: true, ...options }} />, root);
   });
-  await act(settle);
+  // Start-up runs its long steps in tasks of their own; wait until it has said how it went.
+  for (let tries = 0; tries < 20 && root.querySelector('.opening__line'); tries += 1) await act(settle);
   return root;
 }
 

@@ -4,12 +4,13 @@
 // failure comes back as a sentence.
 import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from '../core/protocol';
 import { saveFile } from '../platform/save-file';
+import { markNow } from '../platform/timing';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
 import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
-import { beginSaving, installSaving, readFirstPlan } from '../storage/start-up';
+import { askFirstPlan, beginSaving, installSaving } from '../storage/start-up';
 import { exposeStore } from '../store/expose';
 import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-store';
 import { firstRoute, followHistory } from '../routes/history';
@@ -41,6 +42,7 @@ export async function startPage(
 ): Promise<Result<Started>> {
   const loaded = await core.load();
   if (!loaded.ok) return fail('Lumaro could not start its engine', loaded.error);
+  markNow('lumaro:core-loaded');
   // New ids take their random digits from the core's generator: seeded the
   // same in every session, it would hand out the same digits again.
   const seeded = core.call('seedIds', { seed: randomSeed(env.win) });
@@ -51,7 +53,10 @@ export async function startPage(
     if (!today.ok) return fail('Lumaro could not set the day', today.error);
   }
 
-  const first = readFirstPlan({
+  // Each long step of a start with years of data in a task of its own: the
+  // core's call, the page's copy of the plan, then Home's first drawing.
+  await nextTask();
+  const asked = askFirstPlan({
     core,
     storage: env.storage,
     fresh: options.fresh === true,
@@ -61,6 +66,9 @@ export async function startPage(
     },
     doc: env.win.document,
   });
+  if (!asked.ok) return fail('Lumaro could not open the plan', asked.error);
+  await nextTask();
+  const first = asked.value();
   if (!first.ok) return fail('Lumaro could not open the plan', first.error);
 
   const store = createPlanStore(core as StoreCore, first.value.plan, {
@@ -75,6 +83,8 @@ export async function startPage(
   const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win) });
   installSaving(saving, port, env.win);
   beginSaving(saving, first.value);
+  markNow('lumaro:started');
+  await nextTask();
   return { ok: true, value: { store, saving, boot } };
 }
 
@@ -82,6 +92,8 @@ export async function startPage(
 function randomSeed(win: Window): number {
   return win.crypto.getRandomValues(new Uint32Array(1))[0]!;
 }
+
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 /** Saving's slices run when the page is idle (the next task where the browser cannot say). */
 function whenIdle(win: Window): Later {

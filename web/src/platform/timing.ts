@@ -11,3 +11,8 @@ export function timed<T>(name: string, step: () => T): T {
     performance.measure(name, { start, end: performance.now() });
   }
 }
+
+/** Marks a moment of start-up (time since navigation), for the same benchmarks. */
+export function markNow(name: string): void {
+  if (typeof performance !== 'undefined' && typeof performance.mark === 'function') performance.mark(name);
+}

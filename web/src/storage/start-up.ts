@@ -6,7 +6,8 @@
 // from its own text unless the core migrated it; the example plan is built
 // only when it is the one shown. The store is then made with that plan, and
 // saving takes it over (`beginSaving`).
-import type { Plan, PlanFacts, Result } from '../core/protocol';
+import type { Plan, PlanFacts, Result, StartPlan } from '../core/protocol';
+import { timed } from '../platform/timing';
 import { planKey, seedKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, type CoreWithText, type KnownPlan } from './plan-core';
@@ -40,12 +41,23 @@ export type FirstPlan = {
 
 /** Reads storage and the page, asks the core once, and says which plan shows first. */
 export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
+  const asked = askFirstPlan(deps);
+  return asked.ok ? asked.value() : asked;
+}
+
+/**
+ * The core's part of start-up: reads storage and the page and asks the core
+ * once. What is left (reading the page's copy of a 4 MB stored plan from its
+ * text) comes back as a step to run next, so start-up can run it in a task
+ * of its own.
+ */
+export function askFirstPlan(deps: FirstPlanDeps): Result<() => Result<FirstPlan>> {
   const { core, storage } = deps;
   const none = { write: false, stored: null, unreadable: null, askSeed: null };
   if (deps.fresh) {
     const empty = deps.emptyPlan();
     if (!empty) return { ok: false, error: 'The core made no empty plan.' };
-    return { ok: true, value: { ...none, plan: empty, facts: null } };
+    return { ok: true, value: () => ({ ok: true, value: { ...none, plan: empty, facts: null } }) };
   }
 
   const embedded = readEmbeddedPlan(core, deps.doc);
@@ -56,15 +68,22 @@ export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
     storage.write(seedKey, marker);
   }
 
-  const text = storage.read(planKey);
-  const started = core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text);
+  const text = timed('lumaro:start-read', () => storage.read(planKey));
+  const started = timed('lumaro:start-core', () =>
+    core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text),
+  );
   if (!started.ok) return started;
   const answer = started.value;
+  return { ok: true, value: () => firstPlanOf(answer, text, embedded) };
+}
 
+function firstPlanOf(answer: StartPlan, text: string | null, embedded: KnownPlan | null): Result<FirstPlan> {
+  const none = { write: false, stored: null, unreadable: null, askSeed: null };
   let stored: KnownPlan | null = null;
   if (answer.stored === 'plan' && answer.storedFacts && !answer.storedFacts.isSample) {
     // The core read this very text; only a migrated plan comes back from it.
-    const plan = answer.storedPlan ?? (text === null ? null : (parseJson(text)?.value as Plan | undefined));
+    const plan =
+      answer.storedPlan ?? (text === null ? null : timed('lumaro:start-parse', () => parseJson(text)?.value as Plan | undefined));
     if (plan) stored = { plan, facts: answer.storedFacts };
   }
   const found = { ...none, stored, unreadable: answer.stored === 'unreadable' ? text : null };

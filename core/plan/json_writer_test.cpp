@@ -1,0 +1,65 @@
+#include "plan/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lumaro {
+namespace {
+
+// JSON.stringify's escapes, one character at a time.
+std::string stringified(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"') out += "\\\"";
+    else if (c == '\\') out += "\\\\";
+    else if (c == '\b') out += "\\b";
+    else if (c == '\f') out += "\\f";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20) out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xF];
+    else out += ch;
+  }
+  return out + "\"";
+}
+
+TEST(JsonWriter, EscapesAsJsonStringifyWhereverTheCharacterFalls) {
+  // The writer passes plain text eight bytes at a time; each character that
+  // needs an escape (and some that do not) is tried at every place in and
+  // around such a step.
+  const std::string plain = "plain text of twenty";
+  const std::string odds[] = {"\"", "\\", "\n", "\t", std::string(1, '\0'), "\x01", "\x1f", " ", "\x7f", "\xc3\xa9",
+                              "\xf0\x9f\x8c\xb1", "~", "\x5b", "\x5d", "!"};
+  for (const std::string& odd : odds) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = plain.substr(0, at) + odd + plain.substr(at) + odd;
+      JsonWriter out;
+      out.string(text);
+      EXPECT_EQ(out.take(), stringified(text)) << "at " << at;
+    }
+  }
+}
+
+TEST(JsonWriter, WritesNestedValuesWithoutSpaces) {
+  JsonWriter out;
+  out.startObject();
+  out.key("a \"b\"");
+  out.startArray();
+  out.number(1.5);
+  out.boolean(true);
+  out.null();
+  out.raw("{\"x\":[]}");
+  out.endArray();
+  member(out, "c", "d");
+  out.endObject();
+  EXPECT_EQ(out.text(), R"({"a \"b\"":[1.5,true,null,{"x":[]}],"c":"d"})");
+  // The text stays whole when more is written after reading it.
+  out.reserve(1 << 16);
+  EXPECT_EQ(out.take(), R"({"a \"b\"":[1.5,true,null,{"x":[]}],"c":"d"})");
+}
+
+}  // namespace
+}  // namespace lumaro
