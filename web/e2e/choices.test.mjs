@@ -22,22 +22,32 @@ export const tests = [
         window.addEventListener('storage', () => (window.__heard += 1));
       });
       const heard = (n) => until(() => first.evaluate((n) => window.__heard >= n, n), 'the first window hears the write');
+      // A write comes 250 ms after the last change, its text made in idle time, which a stopped clock gives in
+      // steps of up to 50 ms: the clock moves in small steps until the write is on storage. Storage events
+      // reach the other window in real time, while the clock stands still.
+      const runUntilStored = async (check, what) => {
+        for (let ms = 0; ms <= 1000; ms += 10) {
+          const plan = await storedPlan(second);
+          if (plan && check(plan)) return;
+          await context.clock.runFor(10);
+        }
+        assert.fail(`the clock ran a second and this was never stored: ${what}`);
+      };
 
       await change(second, { name: 'Written in the second' });
-      await context.clock.runFor(250);
+      await runUntilStored((plan) => plan.profile.name === 'Written in the second', "the second window's name");
       await heard(1);
       assert.equal((await shown(first)).profile.name, 'Written in the second', 'a window without unsaved changes adopts');
 
+      // The first window changes after the second, and well before its own write could be due.
       await change(second, { mission: 'An older change' });
-      await context.clock.runFor(10);
+      await context.clock.runFor(150);
       await change(first, { name: 'Unsaved in the first' });
-      await context.clock.runFor(240);
+      await runUntilStored((plan) => plan.profile.mission === 'An older change', "the second window's mission");
       await heard(2);
-      assert.equal((await storedPlan(first)).profile.mission, 'An older change');
       assert.equal((await shown(first)).profile.name, 'Unsaved in the first', 'an older plan does not replace unsaved changes');
 
-      await context.clock.runFor(10);
-      assert.equal((await storedPlan(second)).profile.name, 'Unsaved in the first', 'the first window writes its own');
+      await runUntilStored((plan) => plan.profile.name === 'Unsaved in the first', "the first window's own write");
       await until(async () => (await shown(second)).profile.name === 'Unsaved in the first', 'the second window adopts');
     },
   },
