@@ -10,6 +10,7 @@ import type { Goal, ScorecardId } from '../core/protocol';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -67,6 +68,8 @@ export const routeTable = table({
   scorecard: {
     title: (route, { scorecards }) => scorecards.find((card) => card.id === route.id)?.name ?? 'Lumaro',
     back: () => ({ name: 'plans' }),
+    // A route without a scorecard of this plan shows the plans page (../pages/pages.tsx).
+    page: ({ route }) => <ScorecardPage id={route.id as ScorecardId} />,
   },
   goal: {
     title: (route, { goals }) => (route.id ? goals.find((goal) => goal.id === route.id)?.name.trim() : '') || 'Goal',

@@ -26,6 +26,7 @@ export type * from './store';
 export type * from './content';
 export type * from './wording';
 export type * from './home';
+export type * from './scorecard';
 export type * from './check-in';
 export type * from './links';
 export type * from './frame';
