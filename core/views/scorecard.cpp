@@ -12,6 +12,7 @@
 #include "scoring/streaks.h"
 #include "scoring/views.h"
 #include "scoring/week_scores.h"
+#include "store/store_text.h"
 #include "wording/dates.h"
 #include "wording/display_words.h"
 #include "wording/measure_words.h"
@@ -23,13 +24,6 @@ namespace lumaro {
 namespace {
 
 constexpr int kGoalLimit = 6;
-
-std::string lowerFirstWord(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::string termLabel(std::string_view key, bool business) {
   const VocabularyTerm* term = vocabularyTerm(key);
@@ -243,7 +237,7 @@ void addChart(ScorecardView& view, const ScoreIndex& index, const DateKey& today
 }
 
 void addEffort(ScorecardView& view, const Plan& plan, const DateKey& today) {
-  view.effortTitle = "Effort by " + lowerFirstWord(termLabel("area", false));
+  view.effortTitle = "Effort by " + lowerAscii(termLabel("area", false));
   const DateKey from = addDays(today, -27);
   std::map<std::string, const Goal*> goalOf;
   for (const Goal& goal : plan.goals)

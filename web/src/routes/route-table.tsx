@@ -8,6 +8,7 @@ import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, Notebo
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
 import { HomePage } from '../pages/home/HomePage';
+import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
@@ -51,10 +52,10 @@ function table<const T extends { [K in keyof T]: Row<keyof T & string> }>(rows: 
 
 const KinfoldIcon = ({ size = 20 }: { size?: number }) => <Logo mark="group" look="mono" size={size} title="" />;
 
-/** The plans page: its phone form is built; the desk form is still to come. */
-function Plans({ title }: PageProps) {
+/** The plans page: its phone form below 900 pixels, four tiles side by side above. */
+function Plans() {
   const phone = useMediaQuery(phoneQuery, false);
-  return phone ? <PlansPage /> : <UnbuiltPage title={title} />;
+  return phone ? <PlansPage /> : <PlansDesk />;
 }
 
 export const routeTable = table({
