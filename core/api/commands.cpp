@@ -49,6 +49,7 @@ std::span<const CommandGroup> commandGroups() {
       {"home", homeCommands()},         {"check-in", checkInCommands()},  {"links", linkCommands()},
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
       {"coaching", coachingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
+      {"scorecard", scorecardCommands()},
   };
   return kGroups;
 }

@@ -1,9 +1,7 @@
-// Home, the plans page and a scorecard page, each in one answer built by its
-// view (core/views).
+// Home and the plans page, each in one answer built by its view (core/views).
 #include "api/command_groups.h"
 #include "views/home_json.h"
 #include "views/plans_json.h"
-#include "views/scorecard_json.h"
 
 namespace lumaro {
 namespace {
@@ -19,22 +17,12 @@ CommandResult plansCommand(OnOpenPlan& call, Args&) {
   return written([&](JsonWriter& out) { writePlans(out, buildPlans(call.open.plan, call.open.index, call.today, {})); });
 }
 
-// {id} -> one scorecard in full.
-CommandResult scorecardCommand(OnOpenPlan& call, Args& args) {
-  const ScorecardArgs scorecard{args.scorecard("id")};
-  if (!args.ok()) return CommandResult::error(args);
-  return written([&](JsonWriter& out) {
-    writeScorecard(out, buildScorecard(call.open.plan, call.open.index, call.today, scorecard));
-  });
-}
-
 }  // namespace
 
 std::span<const Command> homeCommands() {
   static constexpr Command kCommands[] = {
       {"home", onOpenPlan<homeCommand>},
       {"plans", onOpenPlan<plansCommand>},
-      {"scorecard", onOpenPlan<scorecardCommand>},
   };
   return kCommands;
 }

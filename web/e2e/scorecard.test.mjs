@@ -37,6 +37,7 @@ export const tests = [
 
       // The mouse: press on the third handle, move past the 6-pixel start, and drop on the first row.
       const handle = page.locator('.sc-ranked > li').nth(2).locator('.sc-handle');
+      await page.locator('.sc-ranked').evaluate((list) => list.scrollIntoView({ block: 'center' }));
       const target = page.locator('.sc-ranked > li').nth(0);
       const from = await handle.boundingBox();
       const to = await target.boundingBox();

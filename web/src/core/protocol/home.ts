@@ -2,7 +2,6 @@
 // (core/views/home.h, core/views/plans.h).
 import type { DateKey, ScorecardId } from './records';
 import type { Reading } from './scores';
-import type { ScorecardView } from './scorecard';
 
 export type HomeScorecard = {
   id: ScorecardId;
@@ -106,6 +105,4 @@ export type HomeCommands = {
   home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };
   /** The plans page: each scorecard with its first three ranked active goals. */
   plans: { args: { today?: DateKey }; value: PlansView };
-  /** One scorecard in full. */
-  scorecard: { args: { id: ScorecardId; today?: DateKey }; value: ScorecardView };
 };

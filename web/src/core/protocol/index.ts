@@ -9,6 +9,7 @@ import type { StoreCommands } from './store';
 import type { ContentCommands } from './content';
 import type { WordingCommands } from './wording';
 import type { HomeCommands } from './home';
+import type { ScorecardCommands } from './scorecard';
 import type { CheckInCommands } from './check-in';
 import type { LinkCommands } from './links';
 import type { FrameCommands } from './frame';
@@ -43,6 +44,7 @@ export type Commands = PlanCommands &
   ContentCommands &
   WordingCommands &
   HomeCommands &
+  ScorecardCommands &
   CheckInCommands &
   LinkCommands &
   FrameCommands &

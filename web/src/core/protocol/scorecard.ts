@@ -1,6 +1,6 @@
 // One scorecard in full (core/views/scorecard.h): the page's every word and
 // figure, with what last week's score is made of.
-import type { ScorecardId, Trend } from './records';
+import type { DateKey, ScorecardId, Trend } from './records';
 import type { Reading } from './scores';
 
 export type ScorecardPick = { goalId: string; name: string; reading: Reading };
@@ -131,4 +131,9 @@ export type ScorecardView = {
   doneCount: string;
   done: ScorecardOtherGoal[];
   why: ScorecardWhy;
+};
+
+export type ScorecardCommands = {
+  /** One scorecard in full. */
+  scorecard: { args: { id: ScorecardId; today?: DateKey }; value: ScorecardView };
 };
