@@ -51,9 +51,11 @@ function scrollBehavior(): ScrollBehavior {
 export function NewGoalPage({ scorecardId, plansName }: Props) {
   const { scorecards } = useFrameFacts();
   const route = scorecards.find((s) => s.id === scorecardId)?.id;
-  const fresh = usePageView('freshGoalCard', route ? { scorecardId: route } : {}, { followPlan: false });
+  // The first card only: a later change of the route's scorecard moves the card there.
+  const [first] = useState(() => route);
+  const fresh = usePageView('freshGoalCard', first ? { scorecardId: first } : {}, { followPlan: false });
   if (!fresh.ok) return <ViewError what="a new goal" error={fresh.error} />;
-  return <Builder key={route ?? ''} route={route} firstCard={fresh.value} plansName={plansName} />;
+  return <Builder route={route} firstCard={fresh.value} plansName={plansName} />;
 }
 
 type BuilderProps = { route: ScorecardId | undefined; firstCard: GoalCard; plansName: string };
@@ -75,6 +77,12 @@ function Builder({ route, firstCard, plansName }: BuilderProps) {
   const later = (run: () => void) => timers.current.push(window.setTimeout(run, 60));
 
   const { card } = state;
+  const routeSeen = useRef(route);
+  useEffect(() => {
+    if (route === routeSeen.current) return;
+    routeSeen.current = route;
+    if (route) setState((s) => ({ ...s, card: withScorecard(s.card, route, areasOf(route)) }));
+  }, [route]);
   const view = usePageView('newGoal', route ? { card, scorecardId: route } : { card });
 
   const edit = (changes: Partial<GoalCard>) => setState((s) => ({ ...s, card: { ...s.card, ...changes } }));
