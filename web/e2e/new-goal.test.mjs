@@ -67,7 +67,7 @@ export const tests = [
       await page.getByText('Ovrin drafted this card from your sentence.', { exact: false }).waitFor();
 
       const card = page.getByRole('region', { name: 'The goal card' });
-      const name = card.getByLabel('Goal');
+      const name = card.getByRole('textbox', { name: /^Goal/ });
       assert.notEqual(await name.inputValue(), '');
       const smart = page.getByRole('region', { name: 'Is it SMART?' });
       const before = await smart.locator('.smart__score').textContent();
@@ -116,7 +116,7 @@ export const tests = [
       await page.keyboard.press('Enter');
       await dialog.waitFor({ state: 'detached' });
       await page.getByText('Filled in from the library.', { exact: false }).waitFor();
-      assert.equal(await page.getByLabel('Goal').inputValue(), 'Fewer sugary drinks');
+      assert.equal(await page.getByRole('textbox', { name: /^Goal/ }).inputValue(), 'Fewer sugary drinks');
 
       await tabTo(page, 'Save goal');
       await page.keyboard.press('Enter');
@@ -209,6 +209,8 @@ export const tests = [
         await page.getByRole('button', { name: 'Pick from the library' }).click();
         await page.getByRole('dialog', { name: 'Pick from the library' }).getByLabel('Search the library').fill('zebra');
         await page.getByText('Try a shorter word', { exact: false }).waitFor();
+        // The dialog fades in; its colours are read once it stands.
+        await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
         await assertAccessible(page, `the library dialog at ${size.width} px, ${theme}`);
         assert.deepEqual(page.problems, []);
       },
