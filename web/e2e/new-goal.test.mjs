@@ -42,21 +42,20 @@ async function savedGoal(page) {
   };
 }
 
+/** The goal is saved and its page opened; Home, drawn again from the plan, names it. */
 async function expectSavedAndOnHome(page, goal) {
   await page.getByTestId('toasts').getByText('Goal saved').waitFor();
-  const route = (await state(page)).route;
-  assert.deepEqual(route, { name: 'goal', id: goal.id });
+  assert.deepEqual((await state(page)).route, { name: 'goal', id: goal.id });
+  assert.equal(goal.state, 'active');
   await page.evaluate(() => window.__LUMARO_STORE__.navigate('home'));
-  await page.getByRole('heading', { level: 1 }).first().waitFor();
-  const home = await page.evaluate(() => window.__LUMARO_STORE__.getState().data.goals.map((g) => g.name));
-  assert.ok(home.includes(goal.name));
+  await page.getByRole('region', { name: 'Focus on Me' }).getByText(goal.name).first().waitFor();
 }
 
 export const tests = [
   {
     name: 'new goal: a sentence drafts a whole card, the SMART letters follow a change, and the goal is saved (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url, { hash: '#newGoal.healthy' });
+      const page = await openNewGoal(context, url, { hash: '#newGoal.healthy', plan: emptyPlan() });
       await page.getByLabel('Say it in a sentence').focus();
       // Drafting a blank sentence says what to do first.
       await page.keyboard.press('Enter');
@@ -94,7 +93,7 @@ export const tests = [
   {
     name: 'new goal: a goal from the library, found by a search, is saved with its library id (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url);
+      const page = await openNewGoal(context, url, { plan: emptyPlan() });
       await page.getByRole('button', { name: 'Pick from the library' }).focus();
       await page.keyboard.press('Enter');
       const dialog = page.getByRole('dialog', { name: 'Pick from the library' });
@@ -129,7 +128,7 @@ export const tests = [
   {
     name: 'new goal: a goal filled in by hand says what is missing, then saves (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url, { hash: '#newGoal.better' });
+      const page = await openNewGoal(context, url, { hash: '#newGoal.better', plan: emptyPlan() });
       await page.getByRole('button', { name: 'Save goal' }).focus();
       await page.keyboard.press('Enter');
       await page.getByText('3 things above still need filling in.').waitFor();

@@ -176,7 +176,7 @@ function Builder({ route, firstCard, plansName }: BuilderProps) {
         <ViewError what="the goal card" error={view.error} />
       ) : (
         <>
-          <section class="new-goal__card" ref={cardRef} aria-labelledby="goal-card-title">
+          <section class="new-goal__card" ref={cardRef} aria-labelledby="goal-card-title" data-sc={card.scorecardId}>
             <header class="new-goal__card-head">
               <h2 id="goal-card-title" class="new-goal__card-title">
                 The goal card
