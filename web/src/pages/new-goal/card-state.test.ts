@@ -79,11 +79,11 @@ describe('choosing the scorecard', () => {
 });
 
 describe('another way to know', () => {
-  it.each<[string, MeasureDraft[], string]>([
-    ['asks how it feels as a result once there is effort', [measure('mf0')], 'get'],
-    ['is effort while there is none', [measure('mf0', 'get')], 'do'],
-    ['is effort on an empty list', [], 'do'],
-  ])('%s', (_, measures, role) => {
-    expect(nextMeasureKind({ ...card, measures })).toEqual({ kind: 'howItFeels', role });
+  it.each<[string, MeasureDraft[], ReturnType<typeof nextMeasureKind>]>([
+    ['asks how it feels as a result once there is effort', [measure('mf0')], { kind: 'howItFeels', role: 'get' }],
+    ['counts effort while there is none', [measure('mf0', 'get')], { kind: 'howOften', role: 'do' }],
+    ['counts effort on an empty list', [], { kind: 'howOften', role: 'do' }],
+  ])('%s', (_, measures, expected) => {
+    expect(nextMeasureKind({ ...card, measures })).toEqual(expected);
   });
 });

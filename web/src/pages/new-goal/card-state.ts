@@ -55,9 +55,13 @@ export function toggledAlsoIn(card: GoalCard, id: ScorecardId, order: readonly S
   return { ...card, alsoIn: order.filter((other) => alsoIn.includes(other)) };
 }
 
-/** Another way to know asks how it feels: a result once the card has effort to act on, else effort itself. */
+/**
+ * Another way to know: once the card has effort to act on, the result that
+ * follows it, asked as a feeling; without any, effort itself, counted as a
+ * new draft is (how often), since a feeling is no effort one can act on.
+ */
 export function nextMeasureKind(card: GoalCard): { kind: MeasureKind; role: MeasureRole } {
-  return { kind: 'howItFeels', role: card.measures.some((m) => m.role === 'do') ? 'get' : 'do' };
+  return card.measures.some((m) => m.role === 'do') ? { kind: 'howItFeels', role: 'get' } : { kind: 'howOften', role: 'do' };
 }
 
 export function withMeasure(card: GoalCard, draft: MeasureDraft): GoalCard {
