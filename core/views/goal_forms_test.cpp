@@ -18,7 +18,8 @@ TEST(GoalForms, SettingsNeedANameAndAnEndAfterTheStart) {
     std::string typedName, endDate;
     std::optional<std::string> nameProblem, endProblem, hint;
   } cases[] = {
-      {"eight weeks", "Walk", "2026-11-30", std::nullopt, std::nullopt, "8 weeks in all. Ended."},
+      {"eight weeks", "Walk", "2026-11-30", std::nullopt, std::nullopt, "2 months in all. Ended."},
+      {"nine weeks", "Walk", "2026-12-07", std::nullopt, std::nullopt, "9 weeks in all. Ended."},
       {"a length in days", "Walk", "2027-01-01", std::nullopt, std::nullopt, "88 days in all. 16 days left."},
       {"ends today", "Walk", kToday, std::nullopt, std::nullopt, "72 days in all. Ends today."},
       {"one day", "Walk", "2026-10-06", std::nullopt, std::nullopt, "1 day in all. Ended."},

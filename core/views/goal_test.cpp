@@ -67,7 +67,8 @@ TEST(GoalView, PaceCardSaysWhereTheGoalStands) {
        "Last week has no check-in, so there is no pace to show. A check-in this week picks it up again.", false,
        std::nullopt},
       {"a quarter of the way at half time", oneGoal(weight, {checkIn("m", "2026-12-15", 87.5)}, moving),
-       "You are 14 days behind pace", "25% of the way there, with 50% of the time gone.", true, std::nullopt},
+       "You are 14 days behind pace", "25% of the way there, with 50% of the time gone.", true,
+       "25% so far this week"},
       {"in Later", oneGoal(measure("m", "g"), {}, later), "This goal is waiting in Later",
        "Your first full week of check-ins sets the pace.", false, std::nullopt},
       {"done", oneGoal(measure("m", "g"), {}, done), "This goal is done", "This goal is marked as done.", false,
@@ -186,7 +187,7 @@ TEST(GoalView, ChartsListDoingFirstWithTheirWordsAndFormats) {
   const GoalChart& walk = view.progress.charts[1];
   EXPECT_EQ(walk.unit, " steps a day");
   EXPECT_EQ(walk.series[0].tone, "brand");
-  EXPECT_EQ(walk.series[0].values.back(), 1000);  // a week's mean a day
+  EXPECT_EQ(walk.series[0].values.back(), 7000);  // a day's amount, on the days checked in
   EXPECT_FALSE(walk.empty);
   EXPECT_EQ(walk.description, "Measure steps for each of the last 12 weeks, with my target. 7,000 steps per day.");
 
@@ -267,7 +268,8 @@ TEST(GoalView, CalendarDaysSayWhatEachKindCameTo) {
       entry.id += std::to_string(i);
       checkIns.push_back(entry);
     }
-    const GoalCalendarDay& day = viewOf(oneGoal(c.measure, checkIns)).calendar->weeks[6].days[2];
+    const GoalView view = viewOf(oneGoal(c.measure, checkIns));
+    const GoalCalendarDay& day = view.calendar->weeks[6].days[2];
     EXPECT_EQ(day.title, c.title) << c.name;
     ASSERT_EQ(day.value.has_value(), c.value.has_value()) << c.name;
     if (c.value) EXPECT_DOUBLE_EQ(*day.value, *c.value) << c.name;
@@ -304,7 +306,7 @@ TEST(GoalView, WaysToKnowSayLastWeekAndThisWeek) {
 
   plan.checkIns = {checkIn("soda", "2026-12-14", 1)};
   EXPECT_EQ(viewOf(plan).ways.rows[1].badge, "soFar");
-  EXPECT_EQ(viewOf(plan).ways.rows[0].badge, "score");  // not done is a score of 0 while it runs
+  EXPECT_EQ(viewOf(plan).ways.rows[0].badge, "notDone");
 }
 
 TEST(GoalView, MeActionsInTheirOrderWithWhatEachLineSays) {
@@ -498,7 +500,7 @@ TEST(GoalWhy, PartsAddUpToTheScoreOfTheLastCompletedWeek) {
   Measure mood = measure("mood", "g", MeasureKind::howItFeels, 80, Period::week, "");
   Measure untouched = measure("none", "g");
   plan.measures = {steps, sodas, mood, untouched};
-  plan.checkIns = {checkIn("steps", "2026-12-08", 21000), checkIn("soda", "2026-12-09", 5),
+  plan.checkIns = {checkIn("steps", "2026-12-08", 3000), checkIn("soda", "2026-12-09", 5),
                    checkIn("mood", "2026-12-10", 60), checkIn("steps", "2026-12-15", 9000)};
   Scored scored{plan};
   const Goal& g = scored.plan.goals[0];
@@ -516,8 +518,10 @@ TEST(GoalWhy, PartsAddUpToTheScoreOfTheLastCompletedWeek) {
   }
   EXPECT_NEAR(sum, *engine, 1e-9);
   EXPECT_NEAR(weights, 1, 1e-12);
-  EXPECT_EQ(why.rows.back().weight, 0);
-  EXPECT_EQ(why.rows.back().result, "No check-in");
+  const auto none = std::find_if(why.rows.begin(), why.rows.end(), [](const GoalWhyRow& r) { return r.measureId == "none"; });
+  ASSERT_NE(none, why.rows.end());
+  EXPECT_EQ(none->weight, 0);
+  EXPECT_EQ(none->result, "No check-in");
 
   // The page's headline score is the same number.
   const GoalView view = buildGoal(scored.plan, scored.index, kToday, {"g"});
