@@ -48,7 +48,7 @@ std::span<const CommandGroup> commandGroups() {
       {"store", storeCommands()},       {"content", contentCommands()},   {"wording", wordingCommands()},
       {"home", homeCommands()},         {"check-in", checkInCommands()},  {"goal", goalCommands()},  {"links", linkCommands()},
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
-      {"coaching", coachingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
+      {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
   };
   return kGroups;
 }

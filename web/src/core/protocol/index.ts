@@ -17,6 +17,7 @@ import type { DisplayCommands } from './displays';
 import type { KeepingCommands } from './keeping';
 import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
+import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
 
 export type * from './records';
@@ -35,6 +36,7 @@ export type * from './displays';
 export type * from './keeping';
 export type * from './coaching';
 export type * from './boundary';
+export type * from './drafting';
 export type * from './start';
 
 export type Commands = PlanCommands &
@@ -51,6 +53,7 @@ export type Commands = PlanCommands &
   DisplayCommands &
   KeepingCommands &
   CoachingCommands &
+  DraftingCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;

@@ -1,9 +1,9 @@
 // The goal page's dialogs, one open at a time: goal settings, move the date,
 // a measure (to add or change), a Me Action (to add or change).
 import type { GoalFoundView } from '../../core/protocol';
+import { MeasureDialog } from '../measure/MeasureDialog';
 import { GoalSettingsDialog } from './GoalSettingsDialog';
 import { MeActionDialog } from './MeActionDialog';
-import { MeasureDialogSlot } from './MeasureDialogSlot';
 import { MoveDateDialog } from './MoveDateDialog';
 
 export type GoalDialog =
@@ -23,7 +23,7 @@ export function GoalDialogs({ goal, dialog, onClose }: Props) {
     case 'moveDate':
       return <MoveDateDialog goal={goal} onClose={onClose} />;
     case 'measure':
-      return <MeasureDialogSlot goal={goal} measureId={dialog.measureId} title={dialog.title} onClose={onClose} />;
+      return <MeasureDialog goalId={goal.goalId} measureId={dialog.measureId} title={dialog.title} onClose={onClose} />;
     case 'action':
       return <MeActionDialog goal={goal} actionId={dialog.actionId} onClose={onClose} />;
   }
