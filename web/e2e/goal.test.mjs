@@ -167,6 +167,24 @@ export const tests = [
     },
   },
   {
+    name: 'goal: a way to know is added from the page with the measure dialog, and the page follows',
+    async run({ context, url }) {
+      const page = await openGoal(context, url, 'g-mood');
+      await page.getByRole('button', { name: 'Add another way to know' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Add another way to know' });
+      await dialog.getByRole('textbox', { name: "How I'll know" }).fill('How rested I feel');
+      await dialog.getByRole('button', { name: 'Add to goal' }).click();
+      await dialog.waitFor({ state: 'detached' });
+      const measures = await state(page, `(data) => data.measures.filter((m) => m.goalId === 'g-mood').map((m) => m.label)`);
+      assert.deepEqual(measures, ['How I feel', 'How rested I feel']);
+      await page.getByRole('button', { name: 'Check in: How rested I feel' }).waitFor();
+      await page.getByRole('region', { name: 'Progress' }).getByRole('heading', { name: 'How rested I feel' }).waitFor();
+      // Its edit button opens the same dialog on it.
+      await page.getByRole('button', { name: 'Edit How rested I feel' }).click();
+      await page.getByRole('dialog', { name: "Edit how I'll know" }).waitFor();
+    },
+  },
+  {
     name: 'goal: set aside in Later and made active again; a seventh active goal is refused',
     async run({ context, url }) {
       const plan = homePlan();

@@ -61,6 +61,8 @@ function goalActions(store: PlanStore, setDialog: (dialog: GoalDialog) => void, 
     moveDate: () => setDialog({ kind: 'moveDate' }),
     addMeasure: () => setDialog({ kind: 'measure' }),
     editMeasure: (measureId: string) => setDialog({ kind: 'measure', measureId }),
+    // For Adjust the route: the measure dialog on the view's `lowerTargetMeasureId`.
+    lowerTarget: (measureId: string) => setDialog({ kind: 'measure', measureId, title: 'Lower my target' }),
     addAction: () => setDialog({ kind: 'action' }),
     editAction: (actionId: string) => setDialog({ kind: 'action', actionId }),
     makeActive: (goal: GoalFoundView) => {
