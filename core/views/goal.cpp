@@ -4,6 +4,7 @@
 
 #include "content/measure_kinds.h"
 #include "content/scorecards.h"
+#include "plan/names.h"
 #include "scoring/calendar.h"
 #include "scoring/faces.h"
 #include "scoring/rounding.h"
@@ -168,8 +169,13 @@ void fillSettings(GoalView& view, const Plan& plan, const Goal& goal, const Date
   GoalMoveDate& move = view.moveDate;
   move.subtitle = goal.name + " ends " + shortDate(goal.endDate) + " now.";
   const DateKey base = goal.endDate > today ? goal.endDate : today;
-  move.start = addDays(base, 28);
-  for (int weeks : {2, 4, 8}) move.choices.push_back({weeks, std::to_string(weeks) + " weeks later", addDays(base, 7 * weeks)});
+  // Near the calendar's last day (9999-12-31) only the days it has are offered.
+  const DateKey later = addDays(base, 28);
+  move.start = isDateKey(later) ? later : base;
+  for (int weeks : {2, 4, 8}) {
+    const DateKey date = addDays(base, 7 * weeks);
+    if (isDateKey(date)) move.choices.push_back({weeks, std::to_string(weeks) + " weeks later", date});
+  }
 }
 
 }  // namespace

@@ -487,6 +487,12 @@ TEST(GoalView, DialogsStartFromTheGoal) {
   // A goal that ended last month moves from today.
   g.endDate = "2026-11-20";
   EXPECT_EQ(viewOf(oneGoal(measure("m", "g"), {}, g)).moveDate.start, "2027-01-13");
+
+  // Near the calendar's last day only its days are offered.
+  const GoalMoveDate last = viewOf(oneGoal(measure("m", "g"), {}, g), "g", "9999-12-10").moveDate;
+  EXPECT_EQ(last.start, "9999-12-10");
+  ASSERT_EQ(last.choices.size(), 1u);
+  EXPECT_EQ(last.choices[0].date, "9999-12-24");
 }
 
 // The parts "Why this score" lists add up to the goal's score for the week,
