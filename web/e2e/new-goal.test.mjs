@@ -42,21 +42,20 @@ async function savedGoal(page) {
   };
 }
 
+/** The goal is saved and its page opened; Home, drawn again from the plan, names it. */
 async function expectSavedAndOnHome(page, goal) {
   await page.getByTestId('toasts').getByText('Goal saved').waitFor();
-  const route = (await state(page)).route;
-  assert.deepEqual(route, { name: 'goal', id: goal.id });
+  assert.deepEqual((await state(page)).route, { name: 'goal', id: goal.id });
+  assert.equal(goal.state, 'active');
   await page.evaluate(() => window.__LUMARO_STORE__.navigate('home'));
-  await page.getByRole('heading', { level: 1 }).first().waitFor();
-  const home = await page.evaluate(() => window.__LUMARO_STORE__.getState().data.goals.map((g) => g.name));
-  assert.ok(home.includes(goal.name));
+  await page.getByRole('region', { name: 'Focus on Me' }).getByText(goal.name).first().waitFor();
 }
 
 export const tests = [
   {
     name: 'new goal: a sentence drafts a whole card, the SMART letters follow a change, and the goal is saved (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url, { hash: '#newGoal.healthy' });
+      const page = await openNewGoal(context, url, { hash: '#newGoal.healthy', plan: emptyPlan() });
       await page.getByLabel('Say it in a sentence').focus();
       // Drafting a blank sentence says what to do first.
       await page.keyboard.press('Enter');
@@ -67,7 +66,7 @@ export const tests = [
       await page.getByText('Ovrin drafted this card from your sentence.', { exact: false }).waitFor();
 
       const card = page.getByRole('region', { name: 'The goal card' });
-      const name = card.getByLabel('Goal');
+      const name = card.getByRole('textbox', { name: /^Goal/ });
       assert.notEqual(await name.inputValue(), '');
       const smart = page.getByRole('region', { name: 'Is it SMART?' });
       const before = await smart.locator('.smart__score').textContent();
@@ -94,7 +93,7 @@ export const tests = [
   {
     name: 'new goal: a goal from the library, found by a search, is saved with its library id (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url);
+      const page = await openNewGoal(context, url, { plan: emptyPlan() });
       await page.getByRole('button', { name: 'Pick from the library' }).focus();
       await page.keyboard.press('Enter');
       const dialog = page.getByRole('dialog', { name: 'Pick from the library' });
@@ -116,7 +115,7 @@ export const tests = [
       await page.keyboard.press('Enter');
       await dialog.waitFor({ state: 'detached' });
       await page.getByText('Filled in from the library.', { exact: false }).waitFor();
-      assert.equal(await page.getByLabel('Goal').inputValue(), 'Fewer sugary drinks');
+      assert.equal(await page.getByRole('textbox', { name: /^Goal/ }).inputValue(), 'Fewer sugary drinks');
 
       await tabTo(page, 'Save goal');
       await page.keyboard.press('Enter');
@@ -129,7 +128,7 @@ export const tests = [
   {
     name: 'new goal: a goal filled in by hand says what is missing, then saves (keyboard only)',
     async run({ context, url }) {
-      const page = await openNewGoal(context, url, { hash: '#newGoal.better' });
+      const page = await openNewGoal(context, url, { hash: '#newGoal.better', plan: emptyPlan() });
       await page.getByRole('button', { name: 'Save goal' }).focus();
       await page.keyboard.press('Enter');
       await page.getByText('3 things above still need filling in.').waitFor();
@@ -209,6 +208,8 @@ export const tests = [
         await page.getByRole('button', { name: 'Pick from the library' }).click();
         await page.getByRole('dialog', { name: 'Pick from the library' }).getByLabel('Search the library').fill('zebra');
         await page.getByText('Try a shorter word', { exact: false }).waitFor();
+        // The dialog fades in; its colours are read once it stands.
+        await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
         await assertAccessible(page, `the library dialog at ${size.width} px, ${theme}`);
         assert.deepEqual(page.problems, []);
       },

@@ -86,11 +86,11 @@ describe.skipIf(!coreBuilt())('the measure form', () => {
       select.value = 'stayUnder';
       select.dispatchEvent(new Event('change', { bubbles: true }));
     });
-    expect(latest).toMatchObject({ kind: 'stayUnder', unit: 'steps' });
+    expect(latest).toMatchObject({ kind: 'stayUnder', unit: 'steps', period: 'week' });
     expect(root.textContent).not.toContain('Right now I have');
     await type('The most I want to allow', '0');
     expect(root.textContent).toContain('Right now I have');
-    expect(root.textContent).toContain('steps per day');
+    expect(root.textContent).toContain('steps per week');
     await type('How many I have now', '9000');
     expect(root.querySelector('.measure-form__reads')?.textContent).toBe('Reads as No steps at all');
   });

@@ -65,7 +65,7 @@ export function LibraryDialog({ scorecards, start, onPick, onClose }: Props) {
           value={query}
           onInput={(event) => setQuery(event.currentTarget.value)}
         />
-        <div class="chip-row" role="group" aria-label="Area">
+        <div class="chip-row" role="group" aria-label="Area" data-sc={scorecardId}>
           <button type="button" class="chip" aria-pressed={area === null ? 'true' : 'false'} onClick={() => setArea(null)}>
             All areas
           </button>

@@ -76,6 +76,19 @@ function Builder({ route, firstCard, plansName }: BuilderProps) {
   useEffect(() => () => timers.current.forEach((t) => clearTimeout(t)), []);
   const later = (run: () => void) => timers.current.push(window.setTimeout(run, 60));
 
+  // The reader's first sentence builds its library index and, in a browser
+  // that compiles WebAssembly lazily, its code: done once the page is idle,
+  // "Draft it" answers at once.
+  useEffect(() => {
+    const warm = () => void core.call('readGoalSentence', { sentence: 'Walk 10,000 steps a day' });
+    if (typeof window.requestIdleCallback === 'function') {
+      const id = window.requestIdleCallback(warm);
+      return () => window.cancelIdleCallback(id);
+    }
+    const timer = window.setTimeout(warm, 500);
+    return () => clearTimeout(timer);
+  }, [core]);
+
   const { card } = state;
   const routeSeen = useRef(route);
   useEffect(() => {
@@ -176,7 +189,7 @@ function Builder({ route, firstCard, plansName }: BuilderProps) {
         <ViewError what="the goal card" error={view.error} />
       ) : (
         <>
-          <section class="new-goal__card" ref={cardRef} aria-labelledby="goal-card-title">
+          <section class="new-goal__card" ref={cardRef} aria-labelledby="goal-card-title" data-sc={card.scorecardId}>
             <header class="new-goal__card-head">
               <h2 id="goal-card-title" class="new-goal__card-title">
                 The goal card
