@@ -7,6 +7,7 @@ import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
+import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
@@ -78,6 +79,7 @@ export const routeTable = table({
       const goal = route.id ? goals.find((g) => g.id === route.id) : undefined;
       return goal ? { name: 'scorecard', id: goal.scorecardId } : { name: 'plans' };
     },
+    page: GoalPage,
   },
   newGoal: {
     title: 'New goal',

@@ -10,6 +10,7 @@ import type { ContentCommands } from './content';
 import type { WordingCommands } from './wording';
 import type { HomeCommands } from './home';
 import type { CheckInCommands } from './check-in';
+import type { GoalCommands } from './goal';
 import type { LinkCommands } from './links';
 import type { FrameCommands } from './frame';
 import type { DisplayCommands } from './displays';
@@ -28,6 +29,7 @@ export type * from './content';
 export type * from './wording';
 export type * from './home';
 export type * from './check-in';
+export type * from './goal';
 export type * from './links';
 export type * from './frame';
 export type * from './displays';
@@ -45,6 +47,7 @@ export type Commands = PlanCommands &
   WordingCommands &
   HomeCommands &
   CheckInCommands &
+  GoalCommands &
   LinkCommands &
   FrameCommands &
   DisplayCommands &
