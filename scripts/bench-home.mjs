@@ -10,7 +10,8 @@
 //
 //   runs          how many start-ups and taps to time (medians are reported); 9 by default
 //   --route NAME  the route to open (its hash, e.g. "home", "goals"); "home" by default
-//   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home)
+//   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
+//                 "open-goal" opens a goal's page from Home)
 //   --press LABEL press the control with this accessible name on the route instead,
 //                 e.g. --route goals --press "Add a goal"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
@@ -76,6 +77,18 @@ const taps = {
     control: { selector: '[role=dialog] button', text: 'I did it today' },
     async after(page) {
       await page.evaluate(() => window.__LUMARO_STORE__.closeCheckIn());
+    },
+  },
+  'open-goal': {
+    route: 'home',
+    what: "opening a goal's page from Focus on Me on Home",
+    async before(page) {
+      await page.evaluate(() => window.__LUMARO_STORE__.navigate('home'));
+      await page.locator('.home-focus__goal').first().waitFor();
+    },
+    control: { selector: '.home-focus__goal', text: '' },
+    async after(page) {
+      await page.locator('.goal-page h1').waitFor();
     },
   },
 };
