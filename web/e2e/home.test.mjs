@@ -146,7 +146,8 @@ export const tests = [
         await page.evaluate(() => localStorage.clear());
         await page.close();
         const plans = await openFrame(context, url, { width, height: 844, hash: '#plans' });
-        await plans.getByRole('button', { name: /^Open Me and People: .*, So-so$/ }).waitFor();
+        // The card's name is its visible text: the scorecard's name, its face word and score.
+        await plans.getByRole('button', { name: /Me and People.*So-so/ }).waitFor();
         assert.deepEqual(await brokenOver(plans, '.home-plan__title strong'), [], `face words at ${width} px`);
         assert.deepEqual(await partedChanges(plans), [], `the plans page at ${width} px`);
         await plans.close();
