@@ -25,7 +25,8 @@
 //                 Performance panel) and print, per tap, where the browser's
 //                 time to the painted frame went: script, style, layout, paint
 //
-// LUMARO_CHROMIUM_ARGS adds flags to the browser (split at spaces), for a diagnosis.
+// LUMARO_CHROMIUM_ARGS adds flags to the browser (split at spaces), for a
+// diagnosis; LUMARO_WEB_DIST times another built page than web/dist.
 //
 // Start-up: a fresh browser per run, the heavy plan stored under
 // "lumaro.plan.v1" before the page loads (today fixed at 2026-12-15, the
@@ -70,7 +71,9 @@ const longTaskMs = 50;
 
 const tool = process.env.LUMARO_HEAVY_PLAN_JSON ?? `${root}build/native/core/bench/heavy_plan_json`;
 if (!existsSync(tool)) throw new Error(`No ${tool}: build the target heavy_plan_json first.`);
-if (!existsSync(`${root}web/dist/index.html`)) throw new Error('No web/dist: run "npm run build" in web/ first.');
+// LUMARO_WEB_DIST names another built page (two builds side by side).
+const dist = process.env.LUMARO_WEB_DIST ?? `${root}web/dist`;
+if (!existsSync(`${dist}/index.html`)) throw new Error(`No ${dist}: run "npm run build" in web/ first.`);
 const planText = execFileSync(tool, [today], { maxBuffer: 64 << 20 }).toString();
 const plan = JSON.parse(planText);
 const person = plan.profile.name.split(' ')[0];
@@ -107,7 +110,7 @@ function resolveRoute(text) {
   return `${name}.${list[0].id}`;
 }
 
-const server = await serve(`${root}web/dist/`);
+const server = await serve(`${dist}/`);
 const launch = () =>
   chromium.launch({
     executablePath: process.env.LUMARO_CHROMIUM ?? '/usr/bin/chromium',
