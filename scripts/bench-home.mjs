@@ -13,7 +13,8 @@
 //                 "first" for the id means the heavy plan's first record of that kind
 //                 ("goal.first"); "home" by default
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home)
-//   --press LABEL press the control with this accessible name on the route instead,
+//   --press LABEL press the control with this accessible name on the route instead
+//                 (each press then closes any dialog and comes back to the route),
 //                 e.g. --route goal.first --press "Check in"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
@@ -96,7 +97,22 @@ const taps = {
   },
 };
 const tap = flags.press
-  ? { route: flags.route, what: `"${flags.press}" on ${flags.route}`, control: { label: flags.press } }
+  ? {
+      route: flags.route,
+      what: `"${flags.press}" on ${flags.route}`,
+      control: { label: flags.press },
+      // Each press starts alike: no dialog open, on the route measured.
+      async after(page) {
+        await page.evaluate((hash) => {
+          const store = window.__LUMARO_STORE__;
+          store.closeCheckIn();
+          store.closeMeDoForm();
+          const [name, id] = hash.split('.', 2);
+          const now = store.getState().route;
+          if (now.name !== name || (now.id ?? '') !== (id ?? '')) store.navigate(name, id);
+        }, route);
+      },
+    }
   : taps[flags.tap ?? 'check-in'];
 if (!tap) throw new Error(`No tap named ${flags.tap}; the prepared taps are ${Object.keys(taps).join(', ')}.`);
 const route = resolveRoute(flags.press || flags.tap ? tap.route : flags.route);
