@@ -12,7 +12,8 @@
 //   --route ROUTE the route to open, as its hash says it ("home", "goals", "goal.ID");
 //                 "first" for the id means the heavy plan's first record of that kind
 //                 ("goal.first"); "home" by default
-//   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home)
+//   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
+//                 "open-goal" opens a goal's page from Home)
 //   --press LABEL press the control with this accessible name on the route instead
 //                 (each press then closes any dialog and comes back to the route),
 //                 e.g. --route goal.first --press "Check in"
@@ -93,6 +94,18 @@ const taps = {
     control: { selector: '[role=dialog] button', text: 'I did it today' },
     async after(page) {
       await page.evaluate(() => window.__LUMARO_STORE__.closeCheckIn());
+    },
+  },
+  'open-goal': {
+    route: 'home',
+    what: "opening a goal's page from Focus on Me on Home",
+    async before(page) {
+      await page.evaluate(() => window.__LUMARO_STORE__.navigate('home'));
+      await page.locator('.home-focus__goal').first().waitFor();
+    },
+    control: { selector: '.home-focus__goal', text: '' },
+    async after(page) {
+      await page.locator('.goal-page h1').waitFor();
     },
   },
 };

@@ -19,7 +19,9 @@ std::span<const Command> displayCommands();  // words and rules of the score dis
 std::span<const Command> frameCommands();    // the person, Ovrin's count and the scorecards around every page
 std::span<const Command> homeCommands();     // Home in one answer
 std::span<const Command> checkInCommands();  // the check-in dialog's measures and rows
+std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
+std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

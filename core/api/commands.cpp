@@ -46,9 +46,9 @@ std::span<const CommandGroup> commandGroups() {
   static const CommandGroup kGroups[] = {
       {"plan", planCommands()},         {"time", timeCommands()},         {"scores", scoreCommands()},
       {"store", storeCommands()},       {"content", contentCommands()},   {"wording", wordingCommands()},
-      {"home", homeCommands()},         {"check-in", checkInCommands()},  {"links", linkCommands()},
+      {"home", homeCommands()},         {"check-in", checkInCommands()},  {"goal", goalCommands()},  {"links", linkCommands()},
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
-      {"coaching", coachingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
+      {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
   };
   return kGroups;
 }

@@ -152,6 +152,8 @@ CommandResult sparkFloorCommand(CoreState&, Args& args, Time) {
 std::optional<ValueFormat> formatFrom(std::string_view text) {
   if (text == "whole") return ValueFormat::whole;
   if (text == "number") return ValueFormat::number;
+  if (text == "feeling") return ValueFormat::feeling;
+  if (text == "money") return ValueFormat::money;
   return std::nullopt;
 }
 
@@ -174,7 +176,7 @@ CommandResult lineChartWordsCommand(CoreState&, Args& args, Time) {
   const double max = args.optionalNumber("max").value_or(100);
   const std::optional<double> target = args.optionalNumber("target");
   const std::string targetLabel = args.optionalText("targetLabel").value_or("Target");
-  const ValueFormat format = args.optionalWord("format", formatFrom, "whole or number").value_or(ValueFormat::whole);
+  const ValueFormat format = args.optionalWord("format", formatFrom, "whole, number, feeling or money").value_or(ValueFormat::whole);
   const std::string unit = args.optionalText("unit").value_or("");
   if (!args.ok()) return CommandResult::error(args);
   if (max < min) return CommandResult::error("The chart's max is below its min.");

@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
   }));
   const std::string home = "{\"command\":\"home\",\"args\":{}}";
   report("handle home (Home in one answer)", timeRuns(runs, [&] { sink += handle(state, home, now).size(); }));
+  // A goal's page: its charts, calendar and lists over 900 days of check-ins.
+  const std::string goal = "{\"command\":\"goal\",\"args\":{\"goalId\":\"" + plan.goals.front().id + "\"}}";
+  report("handle goal (a goal's page in one answer)", timeRuns(runs, [&] { sink += handle(state, goal, now).size(); }));
   // One tap: the store adds the check-in and a point, redoes the measure's
   // days in the index and answers with a patch; then Home is asked again.
   const std::string tap =

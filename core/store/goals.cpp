@@ -11,13 +11,14 @@
 #include "store/store_text.h"
 
 namespace lumaro {
-namespace {
 
 int activeGoalsIn(const Plan& plan, ScorecardId scorecard) {
   return static_cast<int>(std::count_if(plan.goals.begin(), plan.goals.end(), [&](const Goal& g) {
     return g.scorecardId == scorecard && g.state == GoalState::active;
   }));
 }
+
+namespace {
 
 std::vector<ScorecardId> otherScorecards(const std::vector<ScorecardId>& alsoIn, ScorecardId own) {
   std::vector<ScorecardId> others;

@@ -37,6 +37,10 @@ struct GoalOptions {
   std::optional<DateKey> startDate;
 };
 
+// The goals of the scorecard (its own, not those it holds through alsoIn)
+// that are active.
+int activeGoalsIn(const Plan& plan, ScorecardId scorecard);
+
 // The highest rank among the scorecard's active goals plus one (1 when it has
 // none), leaving out the goal `except`.
 double nextRank(const Plan& plan, ScorecardId scorecard, const std::string& except = {});

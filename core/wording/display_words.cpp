@@ -82,7 +82,13 @@ BadgeWords viewBadgeWords(const ScoreView& view, bool showScore) {
 }
 
 std::string chartNumber(double value, ValueFormat format) {
-  return format == ValueFormat::whole ? formatNumber(roundHalfUp(value)) : formatNumber(value);
+  switch (format) {
+    case ValueFormat::whole: return formatNumber(roundHalfUp(value));
+    case ValueFormat::feeling: return std::string(feelingWord(value));
+    case ValueFormat::money: return formatAmount(value, "$");
+    case ValueFormat::number: break;
+  }
+  return formatNumber(value);
 }
 
 std::string chartValue(std::optional<double> value, ValueFormat format, std::string_view unit) {

@@ -42,9 +42,10 @@ BadgeWords viewBadgeWords(const ScoreView& view, bool showScore);
 // Said instead of a change when a view has a score but none the week before.
 inline constexpr std::string_view kFirstWeekWithScore = "First week with a score";
 
-// How a chart writes its values: a whole number, or a number with at most
-// one decimal under 100 (the app's number form).
-enum class ValueFormat { whole, number };
+// How a chart writes its values: a whole number, a number with at most one
+// decimal under 100 (the app's number form), a feeling's word ("Good"), or an
+// amount of money ("$40").
+enum class ValueFormat { whole, number, feeling, money };
 
 // A chart value: the formatted number and the unit suffix right after it
 // (73%), or "No check-in" when the week has none.

@@ -57,7 +57,8 @@ export const tests = [
       await change(page, { name: 'Sam R.' });
       await page.clock.runFor(249);
       assert.deepEqual(await writes(page), [], 'nothing before 250 ms of quiet');
-      await page.clock.runFor(1);
+      // The write starts now; its text is made in idle time, which the browser gives within half a second.
+      for (let ms = 0; ms < 500 && (await writes(page)).length === 0; ms += 10) await page.clock.runFor(10);
       assert.deepEqual(await writes(page), [planKey]);
       assert.equal((await storedPlan(page)).profile.name, 'Sam R.');
       await page.clock.runFor(1000);

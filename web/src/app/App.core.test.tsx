@@ -65,15 +65,16 @@ describe.skipIf(!coreBuilt())('the root', () => {
   });
 
   it.each([
-    ['medos', 'Me Dos', 'Me Dos'],
-    ['goal.nothing-here', 'Goal', 'Lumaro'],
-    ['scorecard.work', 'Lumaro', 'Lumaro'],
-    ['download', 'Get Lumaro', 'Settings'],
-    ['kinfold.k1', 'Kinfold', 'Kinfold'],
-  ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current) => {
+    ['medos', 'Me Dos', 'Me Dos', 'Me Dos'],
+    // A goal that is not in the plan: its page says so.
+    ['goal.nothing-here', 'Goal', 'Lumaro', 'Goal not found'],
+    ['scorecard.work', 'Lumaro', 'Lumaro', 'Lumaro'],
+    ['download', 'Get Lumaro', 'Settings', 'Get Lumaro'],
+    ['kinfold.k1', 'Kinfold', 'Kinfold', 'Kinfold'],
+  ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current, shown) => {
     await show();
     await act(() => store().navigate({ name: hash.split('.')[0] as 'home', ...(hash.includes('.') ? { id: hash.split('.')[1] } : {}) }));
-    expect(heading()).toBe(title);
+    expect(heading()).toBe(shown);
     expect(document.title).toBe(`${title} · Lumaro`);
     expect(root.querySelector('.rail [aria-current=page]')?.textContent).toBe(current);
   });

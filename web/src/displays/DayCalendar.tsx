@@ -15,13 +15,15 @@ export type DayCalendarProps = {
   /** Weeks, Monday first, seven days each. */
   weeks: CalendarDay[][];
   description: string;
+  /** A label for each week's row: "Week of Dec 7". */
+  rowLabels?: string[];
 };
 
 const cell = 14;
 const gap = 3;
 const pitch = cell + gap;
 
-export function DayCalendar({ weeks, description }: DayCalendarProps) {
+export function DayCalendar({ weeks, description, rowLabels }: DayCalendarProps) {
   const words = useDisplayWords('calendarWords', {});
   const weekdays = words?.weekdays ?? [];
   const width = 7 * pitch - gap;
@@ -42,11 +44,14 @@ export function DayCalendar({ weeks, description }: DayCalendarProps) {
           {day.letter}
         </text>
       ))}
-      {weeks.map((week, row) =>
-        week.map((day, column) => (
-          <Day key={day.date} day={day} x={column * pitch} y={(row + 1) * pitch} />
-        )),
-      )}
+      {weeks.map((week, row) => (
+        <g key={week[0]?.date ?? row} class="day-calendar__week">
+          {rowLabels?.[row] !== undefined && <title>{rowLabels[row]}</title>}
+          {week.map((day, column) => (
+            <Day key={day.date} day={day} x={column * pitch} y={(row + 1) * pitch} />
+          ))}
+        </g>
+      ))}
     </svg>
   );
 }

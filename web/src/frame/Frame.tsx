@@ -32,7 +32,7 @@ export function Frame({ facts, page }: Props) {
   const content = (
     <>
       <PageAnnouncer route={route} title={title} />
-      <ErrorBoundary key={`${route.name}.${route.id ?? ''}`}>{page}</ErrorBoundary>
+      <ErrorBoundary key={pageKey(route)}>{page}</ErrorBoundary>
     </>
   );
   return phone ? (
@@ -42,4 +42,13 @@ export function Frame({ facts, page }: Props) {
   ) : (
     <DeskLayout facts={facts}>{content}</DeskLayout>
   );
+}
+
+/**
+ * Which route a page is drawn for: a new key draws it afresh. The goal
+ * builder keeps its card when only the scorecard it was opened for changes;
+ * the card then moves to that scorecard.
+ */
+function pageKey(route: { name: string; id?: string }): string {
+  return route.name === 'newGoal' ? route.name : `${route.name}.${route.id ?? ''}`;
 }

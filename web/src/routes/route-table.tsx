@@ -7,9 +7,11 @@ import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
+import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -56,11 +58,14 @@ function Plans({ title }: PageProps) {
   return phone ? <PlansPage /> : <UnbuiltPage title={title} />;
 }
 
+/** The plans page's name: the brand. */
+const plansTitle = 'Lumaro';
+
 export const routeTable = table({
   home: { title: 'Home', nav: { label: 'Home', Icon: House }, page: () => <HomePage /> },
   start: { title: 'Getting Started', nav: { label: 'Getting Started', Icon: Compass } },
   plans: {
-    title: 'Lumaro',
+    title: plansTitle,
     nav: { label: 'Lumaro', Icon: LayoutGrid, also: ['scorecard', 'goal', 'newGoal'] },
     page: Plans,
   },
@@ -74,10 +79,12 @@ export const routeTable = table({
       const goal = route.id ? goals.find((g) => g.id === route.id) : undefined;
       return goal ? { name: 'scorecard', id: goal.scorecardId } : { name: 'plans' };
     },
+    page: GoalPage,
   },
   newGoal: {
     title: 'New goal',
     back: (route) => (route.id ? { name: 'scorecard', id: route.id } : { name: 'plans' }),
+    page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
   notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },

@@ -1,5 +1,5 @@
 // The goal library, example people and the example plan (core/content).
-import type { DateKey, GoalDraft, MeasureDraft, Plan, Rhythm, ScorecardId } from './records';
+import type { DateKey, GoalDraft, MeasureSpec, Plan, Rhythm, ScorecardId } from './records';
 
 /** A ready-made goal: a goal draft plus its id and one or two topic tags, the main one first. */
 export type LibraryGoal = {
@@ -12,7 +12,7 @@ export type LibraryGoal = {
   weeks: number;
   rhythm: Rhythm;
   /** The first is the goal's headline way to know. */
-  measures: MeasureDraft[];
+  measures: MeasureSpec[];
   firstAction: string;
   tags: string[];
 };

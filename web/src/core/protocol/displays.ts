@@ -35,8 +35,11 @@ export type ChangeLineWords =
   | { firstWeek: true; text: string }
   | { firstWeek: false; trend: TrendWords; chip: PointsChipWords; words: string };
 
-/** `whole`: 73; `number`: the app's number form, one decimal under 100. */
-export type ValueFormat = 'whole' | 'number';
+/**
+ * `whole`: 73; `number`: the app's number form, one decimal under 100;
+ * `feeling`: the feeling's word ("Good"); `money`: an amount ("$40").
+ */
+export type ValueFormat = 'whole' | 'number' | 'feeling' | 'money';
 
 export type ChartSeriesValues = { name: string; values: (number | null)[] };
 

@@ -10,12 +10,14 @@ import type { ContentCommands } from './content';
 import type { WordingCommands } from './wording';
 import type { HomeCommands } from './home';
 import type { CheckInCommands } from './check-in';
+import type { GoalCommands } from './goal';
 import type { LinkCommands } from './links';
 import type { FrameCommands } from './frame';
 import type { DisplayCommands } from './displays';
 import type { KeepingCommands } from './keeping';
 import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
+import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
 
 export type * from './records';
@@ -27,12 +29,14 @@ export type * from './content';
 export type * from './wording';
 export type * from './home';
 export type * from './check-in';
+export type * from './goal';
 export type * from './links';
 export type * from './frame';
 export type * from './displays';
 export type * from './keeping';
 export type * from './coaching';
 export type * from './boundary';
+export type * from './drafting';
 export type * from './start';
 
 export type Commands = PlanCommands &
@@ -43,11 +47,13 @@ export type Commands = PlanCommands &
   WordingCommands &
   HomeCommands &
   CheckInCommands &
+  GoalCommands &
   LinkCommands &
   FrameCommands &
   DisplayCommands &
   KeepingCommands &
   CoachingCommands &
+  DraftingCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;

@@ -229,13 +229,14 @@ export type GoalDraft = Open & {
   why: string;
   weeks: number;
   rhythm: Rhythm;
-  measures: MeasureDraft[];
+  measures: MeasureSpec[];
   firstAction?: string;
   libraryId?: string;
   communityId?: string;
 };
 
-export type MeasureDraft = Open & {
+/** A measure as a goal draft carries it: a Measure without `id` and `goalId`. */
+export type MeasureSpec = Open & {
   kind: MeasureKind;
   role: MeasureRole;
   label: string;
