@@ -6,19 +6,29 @@
 //   source scripts/node-path.sh        (the project's Node.js first on PATH)
 //   bash scripts/build-wasm.sh && (cd web && npm run build)
 //   cmake --build build/native --target heavy_plan_json   # writes the heavy plan as JSON
-//   node scripts/bench-home.mjs [runs] [--route NAME] [--tap NAME | --press LABEL] [--width PX] [--no-start]
+//   node scripts/bench-home.mjs [runs] [--route ROUTE] [--tap NAME | --press LABEL] [--width PX] [--no-start]
 //
 //   runs          how many start-ups and taps to time (medians are reported); 9 by default
-//   --route NAME  the route to open (its hash, e.g. "home", "goals"); "home" by default
+//   --route ROUTE the route to open, as its hash says it ("home", "goals", "goal.ID");
+//                 "first" for the id means the heavy plan's first record of that kind
+//                 ("goal.first"); "home" by default
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
 //                 "open-goal" opens a goal's page from Home)
-//   --press LABEL press the control with this accessible name on the route instead,
-//                 e.g. --route goals --press "Add a goal"
+//   --press LABEL press the control with this accessible name on the route instead
+//                 (each press then closes any dialog and comes back to the route),
+//                 e.g. --route goal.first --press "Check in"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
 //   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
 //                 Chrome's DevTools); build the module with names to read it
 //                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
+//   --profile-tap F   the same for the timed taps (warm-ups left out)
+//   --trace F     write a Chrome trace of the timed taps to F (for DevTools'
+//                 Performance panel) and print, per tap, where the browser's
+//                 time to the painted frame went: script, style, layout, paint
+//
+// LUMARO_CHROMIUM_ARGS adds flags to the browser (split at spaces), for a
+// diagnosis; LUMARO_WEB_DIST times another built page than web/dist.
 //
 // Start-up: a fresh browser per run, the heavy plan stored under
 // "lumaro.plan.v1" before the page loads (today fixed at 2026-12-15, the
@@ -27,7 +37,10 @@
 // thread until a second after it. A tap: timed from the click to the end of
 // its handlers, to the DOM update, and to the next painted frame; then two
 // seconds are watched for long tasks (saving included, which writes 250 ms
-// after a change). Prints medians and the slowest run in milliseconds.
+// after a change). Each figure comes with its floor, measured in the same
+// page: the next frame on the idle page with no work, and storage's write of
+// the plan's text on its own. Prints medians and the slowest run in
+// milliseconds.
 import { execFileSync } from 'node:child_process';
 import { existsSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -48,6 +61,8 @@ const { values: flags, positionals } = parseArgs({
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
     profile: { type: 'string' },
+    'profile-tap': { type: 'string' },
+    trace: { type: 'string' },
   },
 });
 const runs = Number(positionals[0] ?? 9);
@@ -58,7 +73,9 @@ const longTaskMs = 50;
 
 const tool = process.env.LUMARO_HEAVY_PLAN_JSON ?? `${root}build/native/core/bench/heavy_plan_json`;
 if (!existsSync(tool)) throw new Error(`No ${tool}: build the target heavy_plan_json first.`);
-if (!existsSync(`${root}web/dist/index.html`)) throw new Error('No web/dist: run "npm run build" in web/ first.');
+// LUMARO_WEB_DIST names another built page (two builds side by side).
+const dist = process.env.LUMARO_WEB_DIST ?? `${root}web/dist`;
+if (!existsSync(`${dist}/index.html`)) throw new Error(`No ${dist}: run "npm run build" in web/ first.`);
 const planText = execFileSync(tool, [today], { maxBuffer: 64 << 20 }).toString();
 const plan = JSON.parse(planText);
 const person = plan.profile.name.split(' ')[0];
@@ -93,17 +110,45 @@ const taps = {
   },
 };
 const tap = flags.press
-  ? { route: flags.route, what: `"${flags.press}" on ${flags.route}`, control: { label: flags.press } }
+  ? {
+      route: flags.route,
+      what: `"${flags.press}" on ${flags.route}`,
+      control: { label: flags.press },
+      // Each press starts alike: no dialog open, on the route measured.
+      async after(page) {
+        await page.evaluate((hash) => {
+          const store = window.__LUMARO_STORE__;
+          store.closeCheckIn();
+          store.closeMeDoForm();
+          const [name, id] = hash.split('.', 2);
+          const now = store.getState().route;
+          if (now.name !== name || (now.id ?? '') !== (id ?? '')) store.navigate(name, id);
+        }, route);
+      },
+    }
   : taps[flags.tap ?? 'check-in'];
 if (!tap) throw new Error(`No tap named ${flags.tap}; the prepared taps are ${Object.keys(taps).join(', ')}.`);
-const route = flags.press || flags.tap ? tap.route : flags.route;
+const route = resolveRoute(flags.press || flags.tap ? tap.route : flags.route);
 
-const server = await serve(`${root}web/dist/`);
+/** "goal.first" names the heavy plan's first goal; other routes stand as written. */
+function resolveRoute(text) {
+  const [name, id] = text.split('.', 2);
+  if (id !== 'first') return text;
+  const list = plan[`${name}s`];
+  if (!Array.isArray(list) || list.length === 0) throw new Error(`The heavy plan has no ${name}s for "${text}".`);
+  return `${name}.${list[0].id}`;
+}
+
+const server = await serve(`${dist}/`);
 const launch = () =>
   chromium.launch({
     executablePath: process.env.LUMARO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      // More flags for a diagnosis (e.g. "--js-flags=--no-liftoff"), split at spaces.
+      ...(process.env.LUMARO_CHROMIUM_ARGS ?? '').split(' ').filter(Boolean),
+    ],
   });
 let browser = null;
 
@@ -153,7 +198,7 @@ async function openHeavy(context, profileTo = null) {
     await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
     await cdp.send('Profiler.start');
   }
-  await page.goto(route === 'home' ? server.url : new URL(`#/${route}`, server.url).href);
+  await page.goto(route === 'home' ? server.url : new URL(`#${route}`, server.url).href);
   for (let tries = 0; !(await page.evaluate(() => performance.getEntriesByName('bench:drawn').length > 0)); tries += 1) {
     if (tries > 200) throw new Error(`The page never drew the heavy plan on ${route}: ${JSON.stringify(await page.locator('h1').allTextContents())}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -232,14 +277,16 @@ function press(control) {
   const target = candidates[0];
   if (!target) return Promise.resolve({ missing: true });
   return new Promise((resolve) => {
-    const start = performance.now();
+    const start = performance.mark('bench:tap').startTime;
     target.click();
     // The click ran the store's work (core, patch, listeners); the pages
     // redraw in the microtask queued by then, before this one.
     const handled = performance.now() - start;
     queueMicrotask(() => {
       const updated = performance.now() - start;
-      requestAnimationFrame(() => setTimeout(() => resolve({ start, handled, updated, painted: performance.now() - start }), 0));
+      requestAnimationFrame(() =>
+        setTimeout(() => resolve({ start, handled, updated, painted: performance.mark('bench:tap-painted').startTime - start }), 0),
+      );
     });
   });
 }
@@ -265,7 +312,9 @@ async function timeTaps() {
   const painted = [];
   const longest = [];
   const saves = [];
+  const cdp = flags['profile-tap'] ? await context.newCDPSession(page) : null;
   for (let i = 0; i < runs + 2; i += 1) {
+    if (i === 2) await startWatching(page, cdp);
     await tap.before?.(page);
     const timed = await page.evaluate(press, tap.control);
     if (timed.missing) throw new Error(`No control ${JSON.stringify(tap.control)} on ${route}.`);
@@ -279,6 +328,9 @@ async function timeTaps() {
     longest.push(Math.max(0, ...tasks.map((t) => t.duration)));
     saves.push(await pageTimings(page, saveSteps.map(([name]) => name)));
   }
+  const breakdown = await stopWatching(cdp);
+  const storeFloor = [];
+  for (let i = 0; i < runs; i += 1) storeFloor.push(await page.evaluate(storageFloor, planText.length));
   await context.close();
   report('tap: the click handled (store, core, patch, listeners)', handled);
   report('tap: the page redrawn (DOM updated)', updated);
@@ -289,6 +341,91 @@ async function timeTaps() {
     const values = saves.map((s) => s[name]).filter((v) => !Number.isNaN(v));
     if (values.length > 0) report(`  ${label}`, values);
   }
+  report("  floor: storage's write of as much plain text, on its own", storeFloor);
+  if (breakdown) {
+    console.log(`  where each tap's time to the painted frame went (trace in ${flags.trace}):`);
+    for (const [name, values] of breakdown) report(`    ${name}`, values);
+  }
+}
+
+/** Storage's own cost: one write of a text as long as the plan's, under a key of its own, then removed. */
+function storageFloor(length) {
+  const text = 'x'.repeat(length - 1) + String(Math.random()).slice(2, 3);
+  const saved = localStorage.getItem('lumaro.plan.v1');
+  // Storage holds about 10 MB: the plan steps aside while the floor is written.
+  localStorage.removeItem('lumaro.plan.v1');
+  const start = performance.now();
+  localStorage.setItem('bench.floor', text);
+  const took = performance.now() - start;
+  localStorage.removeItem('bench.floor');
+  if (saved !== null) localStorage.setItem('lumaro.plan.v1', saved);
+  return took;
+}
+
+async function startWatching(page, cdp) {
+  if (cdp) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+    await cdp.send('Profiler.start');
+  }
+  if (flags.trace) {
+    await browser.startTracing(page, {
+      categories: ['devtools.timeline', 'blink.user_timing', 'v8.execute', 'disabled-by-default-devtools.timeline'],
+    });
+  }
+}
+
+/** Ends the profile and the trace; gives each kind of work's milliseconds per tap when tracing. */
+async function stopWatching(cdp) {
+  if (cdp) {
+    const { profile } = await cdp.send('Profiler.stop');
+    writeFileSync(flags['profile-tap'], JSON.stringify(profile));
+    console.log(`  wrote a CPU profile of the timed taps to ${flags['profile-tap']}`);
+  }
+  if (!flags.trace) return null;
+  const buffer = await browser.stopTracing();
+  writeFileSync(flags.trace, buffer);
+  return tapBreakdown(JSON.parse(buffer.toString()));
+}
+
+// The trace's events on the page's main thread, by kind of work. Script holds
+// what the page's handlers and Preact ran (a layout the script forced is
+// counted under layout too); the rest is the browser's own frame.
+const kinds = [
+  ['script (handlers, microtasks, frame callbacks)', ['EventDispatch', 'FunctionCall', 'RunMicrotasks', 'FireAnimationFrame', 'TimerFire', 'v8.callFunction']],
+  ['style (recalculation)', ['UpdateLayoutTree']],
+  ['layout', ['Layout']],
+  ['pre-paint and paint', ['PrePaint', 'Paint', 'PaintImage']],
+  ['layers and commit', ['Layerize', 'UpdateLayer', 'Commit', 'CompositeLayers']],
+  ['garbage collection', ['MinorGC', 'MajorGC', 'V8.GC_SCAVENGER', 'V8.GC_MARK_COMPACTOR', 'BlinkGC.AtomicPhase']],
+];
+
+function tapBreakdown(trace) {
+  const events = trace.traceEvents ?? trace;
+  const names = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name').map((e) => [`${e.pid}:${e.tid}`, e.args.name]));
+  const marks = events.filter((e) => e.name === 'bench:tap' || e.name === 'bench:tap-painted');
+  const main = marks[0] ? `${marks[0].pid}:${marks[0].tid}` : [...names].find(([, name]) => name === 'CrRendererMain')?.[0];
+  const windows = [];
+  for (const mark of marks.sort((a, b) => a.ts - b.ts)) {
+    if (mark.name === 'bench:tap') windows.push({ from: mark.ts, to: null });
+    else if (windows.at(-1) && windows.at(-1).to === null) windows.at(-1).to = mark.ts;
+  }
+  const perTap = windows.filter((w) => w.to !== null).map(() => new Map());
+  const onMain = events
+    .filter((e) => e.ph === 'X' && `${e.pid}:${e.tid}` === main)
+    .sort((a, b) => a.ts - b.ts || (b.dur ?? 0) - (a.dur ?? 0));
+  for (const event of onMain) {
+    const at = windows.findIndex((w) => w.to !== null && event.ts >= w.from && event.ts < w.to);
+    if (at < 0) continue;
+    for (const [kind, eventNames] of kinds) {
+      if (!eventNames.includes(event.name)) continue;
+      // Nested events of one kind (a function call inside an event) count once.
+      const spans = perTap[at].get(kind) ?? [];
+      if (!spans.some(([a, b]) => event.ts >= a && event.ts < b)) spans.push([event.ts, event.ts + (event.dur ?? 0)]);
+      perTap[at].set(kind, spans);
+    }
+  }
+  return kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
 }
 
 try {

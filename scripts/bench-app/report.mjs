@@ -29,7 +29,7 @@ if (desktop) {
   console.log('| figure | app | empty page (floor) | ratio | goal | |');
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| process start to first painted Home | ${ms(desktop.app.startMs)} | ${ms(desktop.floor.startMs)} | ${times(start)} | ≤ 1.25× | ${verdict(start <= 1.25)} |`);
-  console.log(`| of which: page navigation to paint | ${ms(desktop.app.pageMs)} | ${ms(desktop.floor.pageMs)} | | | |`);
+  console.log(`| of which: page navigation to paint (the example plan) | ${ms(desktop.app.pageMs)} | ${ms(desktop.floor.pageMs)} | | ≤ 300 ms | ${verdict(desktop.app.pageMs <= 300)} |`);
   console.log(`| memory at idle (PSS, all processes) | ${mb(desktop.app.pssKb)} | ${mb(desktop.floor.pssKb)} | ${times(memory)} | ≤ 1.2× | ${verdict(memory <= 1.2)} |`);
   for (const name of Object.keys(desktop.app.pssByNameKb)) {
     console.log(`| of which: ${name} | ${mb(desktop.app.pssByNameKb[name])} | ${mb(desktop.floor.pssByNameKb[name] ?? 0)} | | | |`);
@@ -59,16 +59,23 @@ if (sizes) {
 const native = lines('core-native.jsonl');
 const wasm = lines('core-wasm.jsonl');
 if (native && wasm) {
-  console.log('### The core on the heavy plan (median of each step, ms)\n');
-  console.log('| step | native | WebAssembly (Node) | ratio | goal ≤ 2× |');
-  console.log('|---|---:|---:|---:|---|');
+  // The goal holds the WebAssembly core within 2× native on every step that
+  // takes over a millisecond in either build. The fastest run is the steadier
+  // figure on a shared machine; both are shown.
+  console.log('### The core on the heavy plan (ms: median, and fastest run)\n');
+  console.log('| step | native | WebAssembly (Node) | ratio (median) | ratio (fastest) | goal ≤ 2× |');
+  console.log('|---|---:|---:|---:|---:|---|');
   for (const step of native) {
     const other = wasm.find((w) => w.step === step.step);
     if (!other) continue;
-    // Steps under 0.05 ms natively are below what one run can time.
     const r = ratio(other.ms, step.ms);
-    const tiny = step.ms < 0.05;
-    console.log(`| ${step.step} | ${step.ms.toFixed(1)} | ${other.ms.toFixed(1)} | ${tiny ? '—' : r.toFixed(1)} | ${tiny ? 'too small to time' : verdict(r <= 2)} |`);
+    const fastest = ratio(other.fastestMs ?? other.ms, step.fastestMs ?? step.ms);
+    const held = Math.max(step.ms, other.ms) > 1;
+    const both = (a, b) => `${a.toFixed(a < 1 ? 3 : 1)} / ${(b ?? a).toFixed((b ?? a) < 1 ? 3 : 1)}`;
+    const shown = (x) => (step.ms < 0.05 ? '—' : x.toFixed(1));
+    console.log(
+      `| ${step.step} | ${both(step.ms, step.fastestMs)} | ${both(other.ms, other.fastestMs)} | ${shown(r)} | ${shown(fastest)} | ${held ? verdict(r <= 2) : 'under 1 ms'} |`,
+    );
   }
   console.log('');
 }

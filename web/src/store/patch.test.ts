@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Plan } from '../core/protocol';
-import { applyPatch, patchList, readPatch, type Patch } from './patch';
+import { applyPatch, patchList, readPatch, type ListKeys, type Patch } from './patch';
 
 const rec = (id: string, extra: Record<string, unknown> = {}) => ({ id, ...extra });
 
@@ -125,6 +125,38 @@ describe('list changes', () => {
 
   it('matches plain values by themselves', () => {
     expect(patchList(['2026-12-07'], { put: ['2026-12-14'], removed: ['2026-12-07'] }, false)).toEqual(['2026-12-14']);
+  });
+});
+
+describe('a long list with its ids kept between patches', () => {
+  const long = (n: number) => Array.from({ length: n }, (_, i) => rec(`c${i}`));
+
+  it.each<[string, (list: unknown[]) => unknown[][], string[]]>([
+    ['a new record goes at the end', () => [[rec('new')]], ['new']],
+    ['two new records in a row, one patch each', () => [[rec('n1')], [rec('n2')]], ['n1', 'n2']],
+    ['a changed record stays in its place', (list) => [[{ ...(list[3] as object), value: 7 }]], []],
+    ['a record added, then changed', () => [[rec('n1')], [rec('n1', { value: 2 })]], ['n1']],
+  ])('%s, as without the kept ids', (_, patches, added) => {
+    const keys: ListKeys = new WeakMap();
+    const start = long(600);
+    let plain: readonly unknown[] = start;
+    let kept: readonly unknown[] = start;
+    for (const put of patches(start)) {
+      plain = patchList(plain, { put }, false);
+      kept = patchList(kept, { put }, false, keys);
+    }
+    expect(kept).toEqual(plain);
+    expect(ids(kept).slice(600)).toEqual(added);
+  });
+
+  it('takes an older list again without losing a record', () => {
+    const keys: ListKeys = new WeakMap();
+    const older = long(600);
+    patchList(older, { put: [rec('n1')] }, false, keys);
+    // The older list is patched again (a plan put back): its kept ids also hold n1, which it lacks.
+    const again = patchList(older, { put: [rec('n1', { value: 3 })] }, false, keys);
+    expect(ids(again).slice(598)).toEqual(['c598', 'c599', 'n1']);
+    expect(again[600]).toEqual(rec('n1', { value: 3 }));
   });
 });
 

@@ -7,10 +7,22 @@ export type { Patch };
 
 export type ListPatch = { removed?: string[]; put?: unknown[]; order?: string[] };
 
+/**
+ * The ids each long list holds, kept by the store between patches, so that a
+ * record added to years of check-ins is known to be new without reading every
+ * record again. A list's set may also hold ids of records added to a later
+ * list (the set is shared and grows): a record then found "held" only takes
+ * the general way, which is right in any case.
+ */
+export type ListKeys = WeakMap<readonly unknown[], Set<unknown>>;
+
+/** Below this many records a list is read each time; keeping its ids is not worth it. */
+const keptFrom = 500;
+
 /** Lists whose new records read newest first. */
 const frontLists: ReadonlySet<string> = new Set(['journal', 'motivation', 'proposals']);
 
-export function applyPatch(plan: Plan, patch: Patch): Plan {
+export function applyPatch(plan: Plan, patch: Patch, keys?: ListKeys): Plan {
   let next: Record<string, unknown> | null = null;
   const edit = () => (next ??= { ...plan });
 
@@ -23,7 +35,7 @@ export function applyPatch(plan: Plan, patch: Patch): Plan {
   for (const [name, change] of Object.entries(patch.lists ?? {}) as [string, ListPatch][]) {
     const current = (next ?? plan)[name];
     const before = Array.isArray(current) ? current : [];
-    const after = patchList(before, change, frontLists.has(name));
+    const after = patchList(before, change, frontLists.has(name), keys);
     if (after !== current) edit()[name] = after;
   }
   return (next as Plan | null) ?? plan;
@@ -34,9 +46,14 @@ function keyOf(item: unknown): unknown {
   return typeof item === 'object' && item !== null ? (item as { id?: unknown }).id : item;
 }
 
-export function patchList(list: readonly unknown[], change: ListPatch, newAtFront: boolean): readonly unknown[] {
+export function patchList(
+  list: readonly unknown[],
+  change: ListPatch,
+  newAtFront: boolean,
+  keys?: ListKeys,
+): readonly unknown[] {
   if (!change.order && !change.removed?.length && change.put?.length) {
-    const added = addedOnly(list, change.put, newAtFront);
+    const added = addedOnly(list, change.put, newAtFront, keys);
     if (added) return added;
   }
   const removed = new Set<unknown>(change.removed ?? []);
@@ -66,12 +83,28 @@ export function patchList(list: readonly unknown[], change: ListPatch, newAtFron
  * none of them is in the list yet, the list is copied once instead of being
  * rebuilt record by record. Null when the general way is needed.
  */
-function addedOnly(list: readonly unknown[], put: readonly unknown[], newAtFront: boolean): unknown[] | null {
+function addedOnly(
+  list: readonly unknown[],
+  put: readonly unknown[],
+  newAtFront: boolean,
+  kept?: ListKeys,
+): unknown[] | null {
   const keys = new Set(put.map(keyOf));
   // A key given twice: the general way keeps the last record in the first place.
   if (keys.size !== put.length) return null;
-  for (let i = 0; i < list.length; i += 1) if (keys.has(keyOf(list[i]))) return null;
-  return newAtFront ? [...put, ...list] : list.concat(put);
+  const held = kept && list.length >= keptFrom ? (kept.get(list) ?? new Set(list.map(keyOf))) : null;
+  if (held) {
+    for (const key of keys) if (held.has(key)) return null;
+  } else {
+    for (let i = 0; i < list.length; i += 1) if (keys.has(keyOf(list[i]))) return null;
+  }
+  const next = newAtFront ? [...put, ...list] : list.concat(put);
+  if (held && kept) {
+    for (const key of keys) held.add(key);
+    kept.set(list, held);
+    kept.set(next, held);
+  }
+  return next;
 }
 
 /**

@@ -20,7 +20,7 @@
 import type { Plan, PlanFacts, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
 import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
-import { applyPatch, readPatch } from './patch';
+import { applyPatch, readPatch, type ListKeys } from './patch';
 import {
   namedArgs,
   planOperationNames,
@@ -77,6 +77,8 @@ export type PlanStore = PlanOperationMethods & {
 export function createPlanStore(core: StoreCore, initialPlan: Plan, options: StoreOptions = {}): PlanStore {
   const target = options.window ?? null;
   const listeners = new Set<Listener>();
+  // The ids of the plan's long lists, so a patch that adds a check-in need not read years of them.
+  const listKeys: ListKeys = new WeakMap();
   let state: StoreState = {
     data: initialPlan,
     facts: null,
@@ -133,7 +135,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     const patch = readPatch((value as { patch: unknown }).patch);
     if (typeof patch === 'string') return { ok: false, error: `The core's answer to ${name} is not usable. ${patch}` };
     const result = ((value as { result?: unknown }).result ?? null) as ResultOf<N>;
-    const data = applyPatch(state.data, patch);
+    const data = applyPatch(state.data, patch, listKeys);
     // The facts change only with the plan; an answer that changes nothing leaves the state alone.
     if (data !== state.data) update({ data, facts: factsIn(value) });
     return { ok: true, value: result };
