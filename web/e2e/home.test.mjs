@@ -104,9 +104,11 @@ export const tests = [
       await dialog.getByRole('button', { name: 'Close' }).last().click();
       assert.notEqual(await tileScore(page, 'healthy'), before);
 
-      await page.waitForTimeout(400);
-      const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), planKey));
-      assert.ok(stored.checkIns.some((c) => c.measureId === 'm-soda' && c.date === '2026-12-10'));
+      // Saved 250 ms after the change, its text made when the page is idle.
+      await page.waitForFunction(
+        (key) => JSON.parse(localStorage.getItem(key) ?? '{}').checkIns?.some((c) => c.measureId === 'm-soda' && c.date === '2026-12-10'),
+        planKey,
+      );
       const changed = await tileScore(page, 'healthy');
       await page.reload();
       await page.getByRole('heading', { level: 1 }).first().waitFor();

@@ -73,12 +73,15 @@ export const tests = [
       );
       assert.equal(await score(page), scoreBefore);
 
-      // Escape puts it back where it was.
+      // Escape puts it back where it was. Each key waits for the last one's words, as a person would: the
+      // drag listens for arrows and escape only from the task after it was picked up.
+      const first = await page.locator('.sc-ranked > li').nth(0).locator('.sc-row__name').textContent();
       await page.locator('.sc-ranked > li').nth(0).locator('.sc-handle').focus();
       await page.keyboard.press('Enter');
+      await waitForSpoken(page, `Picked up ${first}, rank 1 of`);
       await page.keyboard.press('ArrowDown');
+      await waitForSpoken(page, `${first} is over rank 2 of`);
       await page.keyboard.press('Escape');
-      const first = await page.locator('.sc-ranked > li').nth(0).locator('.sc-row__name').textContent();
       await waitForSpoken(page, `Moving was cancelled. ${first} is back at rank 1.`);
       assert.deepEqual(await rows(page), before);
 
