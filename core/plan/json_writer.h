@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumaro {
 
@@ -73,6 +74,44 @@ inline void optionalMember(JsonWriter& out, std::string_view name, const std::op
   out.key(name);
   if (text) out.string(*text);
   else out.null();
+}
+
+// A member holding a number.
+inline void numberMember(JsonWriter& out, std::string_view name, double value) {
+  out.key(name);
+  out.number(value);
+}
+
+// A member holding a number, or null when there is none.
+inline void optionalNumberMember(JsonWriter& out, std::string_view name, const std::optional<double>& value) {
+  out.key(name);
+  if (value) out.number(*value);
+  else out.null();
+}
+
+// A member holding true or false.
+inline void flagMember(JsonWriter& out, std::string_view name, bool value) {
+  out.key(name);
+  out.boolean(value);
+}
+
+// A member holding a list of texts.
+inline void textsMember(JsonWriter& out, std::string_view name, const std::vector<std::string>& texts) {
+  out.key(name);
+  out.startArray();
+  for (const std::string& text : texts) out.string(text);
+  out.endArray();
+}
+
+// A member holding a list of numbers, null where one has none.
+inline void numbersMember(JsonWriter& out, std::string_view name, const std::vector<std::optional<double>>& values) {
+  out.key(name);
+  out.startArray();
+  for (const std::optional<double>& value : values) {
+    if (value) out.number(*value);
+    else out.null();
+  }
+  out.endArray();
 }
 
 }  // namespace lumaro

@@ -6,39 +6,6 @@
 namespace lumaro {
 namespace {
 
-void number(JsonWriter& out, std::string_view name, double value) {
-  out.key(name);
-  out.number(value);
-}
-
-void optionalNumber(JsonWriter& out, std::string_view name, const std::optional<double>& value) {
-  out.key(name);
-  if (value) out.number(*value);
-  else out.null();
-}
-
-void flag(JsonWriter& out, std::string_view name, bool value) {
-  out.key(name);
-  out.boolean(value);
-}
-
-void texts(JsonWriter& out, std::string_view name, const std::vector<std::string>& list) {
-  out.key(name);
-  out.startArray();
-  for (const std::string& text : list) out.string(text);
-  out.endArray();
-}
-
-void values(JsonWriter& out, std::string_view name, const std::vector<std::optional<double>>& list) {
-  out.key(name);
-  out.startArray();
-  for (const auto& value : list) {
-    if (value) out.number(*value);
-    else out.null();
-  }
-  out.endArray();
-}
-
 void scorecardChips(JsonWriter& out, std::string_view name, const std::vector<GoalScorecardChip>& chips) {
   out.key(name);
   out.startArray();
@@ -93,20 +60,20 @@ void writePace(JsonWriter& out, const GoalPaceCard& pace) {
   out.key("reading");
   writeReading(out, pace.reading);
   member(out, "headline", pace.headline);
-  flag(out, "showStatus", pace.showStatus);
+  flagMember(out, "showStatus", pace.showStatus);
   optionalMember(out, "soFar", pace.soFar);
   out.key("change");
   if (pace.change) {
     out.startObject();
-    flag(out, "level", pace.change->level);
+    flagMember(out, "level", pace.change->level);
     member(out, "words", pace.change->words);
     out.endObject();
   } else {
     out.null();
   }
   optionalMember(out, "detail", pace.detail);
-  number(out, "daysLeft", pace.daysLeft);
-  number(out, "totalDays", pace.totalDays);
+  numberMember(out, "daysLeft", pace.daysLeft);
+  numberMember(out, "totalDays", pace.totalDays);
   member(out, "ends", pace.ends);
   optionalMember(out, "want", pace.want);
   optionalMember(out, "why", pace.why);
@@ -129,17 +96,17 @@ void writeChart(JsonWriter& out, const GoalChart& chart) {
     out.startObject();
     member(out, "id", series.id);
     member(out, "name", series.name);
-    values(out, "values", series.values);
+    numbersMember(out, "values", series.values);
     member(out, "tone", series.tone);
-    flag(out, "dashed", series.dashed);
-    flag(out, "fill", series.fill);
+    flagMember(out, "dashed", series.dashed);
+    flagMember(out, "fill", series.fill);
     out.endObject();
   }
   out.endArray();
-  number(out, "height", chart.height);
-  number(out, "min", chart.scale.min);
-  number(out, "max", chart.scale.max);
-  number(out, "target", chart.target);
+  numberMember(out, "height", chart.height);
+  numberMember(out, "min", chart.scale.min);
+  numberMember(out, "max", chart.scale.max);
+  numberMember(out, "target", chart.target);
   member(out, "format", formatName(chart.format));
   member(out, "unit", chart.unit);
   member(out, "description", chart.description);
@@ -151,7 +118,7 @@ void writeProgress(JsonWriter& out, const GoalProgress& progress) {
   out.key("progress");
   out.startObject();
   member(out, "note", progress.note);
-  texts(out, "labels", progress.labels);
+  textsMember(out, "labels", progress.labels);
   out.key("charts");
   out.startArray();
   for (const GoalChart& chart : progress.charts) writeChart(out, chart);
@@ -226,9 +193,9 @@ void writeCalendar(JsonWriter& out, const std::optional<GoalCalendar>& calendar)
     for (const GoalCalendarDay& day : week.days) {
       out.startObject();
       member(out, "date", day.date);
-      optionalNumber(out, "value", day.value);
+      optionalNumberMember(out, "value", day.value);
       member(out, "title", day.title);
-      flag(out, "future", day.future);
+      flagMember(out, "future", day.future);
       out.endObject();
     }
     out.endArray();
@@ -240,7 +207,7 @@ void writeCalendar(JsonWriter& out, const std::optional<GoalCalendar>& calendar)
   writeFacts(out, "facts", calendar->facts);
   member(out, "checkInFact", calendar->checkInFact);
   optionalMember(out, "streak", calendar->streak);
-  texts(out, "key", calendar->key);
+  textsMember(out, "key", calendar->key);
   out.endObject();
 }
 
@@ -252,7 +219,7 @@ void writeActions(JsonWriter& out, const GoalView& view) {
     member(out, "actionId", row.actionId);
     member(out, "text", row.text);
     member(out, "kind", nameOf(row.kind));
-    flag(out, "checked", row.checked);
+    flagMember(out, "checked", row.checked);
     member(out, "spoken", row.spoken);
     member(out, "line", row.line);
     optionalMember(out, "note", row.note);
@@ -261,7 +228,7 @@ void writeActions(JsonWriter& out, const GoalView& view) {
     out.endObject();
   }
   out.endArray();
-  texts(out, "actionIdeas", view.actionIdeas);
+  textsMember(out, "actionIdeas", view.actionIdeas);
 }
 
 void writeChips(JsonWriter& out, std::string_view name, const std::vector<GoalHelpChip>& chips) {
@@ -271,7 +238,7 @@ void writeChips(JsonWriter& out, std::string_view name, const std::vector<GoalHe
     out.startObject();
     member(out, "goalId", chip.goalId);
     member(out, "name", chip.name);
-    flag(out, "pressed", chip.pressed);
+    flagMember(out, "pressed", chip.pressed);
     out.endObject();
   }
   out.endArray();
@@ -314,7 +281,7 @@ void writeWhy(JsonWriter& out, const GoalWhy& why) {
   out.key("why");
   out.startObject();
   member(out, "week", why.week);
-  optionalNumber(out, "score", why.score);
+  optionalNumberMember(out, "score", why.score);
   member(out, "summary", why.summary);
   member(out, "business", why.business);
   out.key("rows");
@@ -324,9 +291,9 @@ void writeWhy(JsonWriter& out, const GoalWhy& why) {
     member(out, "measureId", row.measureId);
     member(out, "label", row.label);
     member(out, "result", row.result);
-    optionalNumber(out, "score", row.score);
+    optionalNumberMember(out, "score", row.score);
     member(out, "scoreText", row.scoreText);
-    number(out, "weight", row.weight);
+    numberMember(out, "weight", row.weight);
     member(out, "everyday", row.everyday);
     member(out, "business", row.business);
     out.endObject();
@@ -340,7 +307,7 @@ void writeSettings(JsonWriter& out, const GoalView& view) {
   out.key("settings");
   out.startObject();
   member(out, "subtitle", s.subtitle);
-  texts(out, "areas", s.areas);
+  textsMember(out, "areas", s.areas);
   member(out, "homeName", s.homeName);
   member(out, "homeChip", s.homeChip);
   scorecardChips(out, "others", s.others);
@@ -357,7 +324,7 @@ void writeSettings(JsonWriter& out, const GoalView& view) {
   out.startArray();
   for (const MoveDateChoice& choice : view.moveDate.choices) {
     out.startObject();
-    number(out, "weeks", choice.weeks);
+    numberMember(out, "weeks", choice.weeks);
     member(out, "label", choice.label);
     member(out, "date", choice.date);
     out.endObject();
@@ -370,7 +337,7 @@ void writeSettings(JsonWriter& out, const GoalView& view) {
 
 void writeGoal(JsonWriter& out, const GoalView& view) {
   out.startObject();
-  flag(out, "found", view.found);
+  flagMember(out, "found", view.found);
   member(out, "goalId", view.goalId);
   if (!view.found) {
     out.endObject();
@@ -378,16 +345,16 @@ void writeGoal(JsonWriter& out, const GoalView& view) {
   }
   member(out, "name", view.name);
   member(out, "state", nameOf(view.state));
-  flag(out, "ended", view.ended);
-  flag(out, "activeFull", view.activeFull);
+  flagMember(out, "ended", view.ended);
+  flagMember(out, "activeFull", view.activeFull);
   writeWhere(out, view.where);
   writeNotice(out, view.notice);
   optionalMember(out, "checkInMeasureId", view.checkInMeasureId);
   writePace(out, view.pace);
-  flag(out, "timeToEvaluate", view.timeToEvaluate);
-  flag(out, "adjustRoute", view.adjustRoute);
+  flagMember(out, "timeToEvaluate", view.timeToEvaluate);
+  flagMember(out, "adjustRoute", view.adjustRoute);
   optionalMember(out, "lowerTargetMeasureId", view.lowerTargetMeasureId);
-  flag(out, "hasMeasures", view.hasMeasures);
+  flagMember(out, "hasMeasures", view.hasMeasures);
   writeProgress(out, view.progress);
   writeWays(out, view.ways);
   writeCalendar(out, view.calendar);

@@ -6,39 +6,6 @@
 namespace lumaro {
 namespace {
 
-void optionalNumber(JsonWriter& out, std::string_view name, std::optional<double> value) {
-  out.key(name);
-  if (value) out.number(*value);
-  else out.null();
-}
-
-void numberMember(JsonWriter& out, std::string_view name, double value) {
-  out.key(name);
-  out.number(value);
-}
-
-void flagMember(JsonWriter& out, std::string_view name, bool value) {
-  out.key(name);
-  out.boolean(value);
-}
-
-void texts(JsonWriter& out, std::string_view name, const std::vector<std::string>& values) {
-  out.key(name);
-  out.startArray();
-  for (const std::string& value : values) out.string(value);
-  out.endArray();
-}
-
-void scores(JsonWriter& out, std::string_view name, const std::vector<std::optional<double>>& values) {
-  out.key(name);
-  out.startArray();
-  for (const std::optional<double>& value : values) {
-    if (value) out.number(*value);
-    else out.null();
-  }
-  out.endArray();
-}
-
 std::optional<std::string> trendName(std::optional<Trend> trend) {
   if (!trend) return std::nullopt;
   switch (*trend) {
@@ -104,7 +71,7 @@ void writeRow(JsonWriter& out, const ScorecardGoalRow& row) {
 void writeWhy(JsonWriter& out, const ScorecardWhy& why) {
   out.startObject();
   member(out, "week", why.week);
-  optionalNumber(out, "score", why.score);
+  optionalNumberMember(out, "score", why.score);
   member(out, "summary", why.summary);
   member(out, "business", why.business);
   optionalMember(out, "pulledDown", why.pulledDown);
@@ -114,7 +81,7 @@ void writeWhy(JsonWriter& out, const ScorecardWhy& why) {
     out.startObject();
     member(out, "goalId", row.goalId);
     member(out, "name", row.name);
-    optionalNumber(out, "score", row.score);
+    optionalNumberMember(out, "score", row.score);
     member(out, "scoreText", row.scoreText);
     numberMember(out, "weight", row.weight);
     numberMember(out, "share", row.share);
@@ -136,7 +103,7 @@ void writeScorecard(JsonWriter& out, const ScorecardView& view) {
   member(out, "name", view.name);
   member(out, "title", view.title);
   member(out, "question", view.question);
-  texts(out, "areas", view.areas);
+  textsMember(out, "areas", view.areas);
   member(out, "hue", view.hue);
   flagMember(out, "businessTerms", view.businessTerms);
   flagMember(out, "hasGoals", view.hasGoals);
@@ -189,9 +156,9 @@ void writeScorecard(JsonWriter& out, const ScorecardView& view) {
   out.key("chart");
   out.startObject();
   optionalMember(out, "empty", view.chartEmpty);
-  texts(out, "labels", view.chartLabels);
-  scores(out, "lastSix", view.lastSix);
-  scores(out, "sixBefore", view.sixBefore);
+  textsMember(out, "labels", view.chartLabels);
+  numbersMember(out, "lastSix", view.lastSix);
+  numbersMember(out, "sixBefore", view.sixBefore);
   numberMember(out, "floor", view.chartFloor);
   member(out, "label", view.chartLabel);
   optionalMember(out, "note", view.chartNote);
@@ -208,7 +175,7 @@ void writeScorecard(JsonWriter& out, const ScorecardView& view) {
     member(out, "area", row.area);
     member(out, "goals", row.goals);
     numberMember(out, "count", row.count);
-    optionalNumber(out, "bar", row.bar);
+    optionalNumberMember(out, "bar", row.bar);
     out.endObject();
   }
   out.endArray();
