@@ -18,6 +18,7 @@ std::span<const Command> keepingCommands();  // plan facts and the decisions of 
 std::span<const Command> displayCommands();  // words and rules of the score displays
 std::span<const Command> frameCommands();    // the person, Ovrin's count and the scorecards around every page
 std::span<const Command> homeCommands();     // Home in one answer
+std::span<const Command> scorecardCommands();  // one scorecard's page
 std::span<const Command> checkInCommands();  // the check-in dialog's measures and rows
 std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan

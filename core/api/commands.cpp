@@ -49,6 +49,7 @@ std::span<const CommandGroup> commandGroups() {
       {"home", homeCommands()},         {"check-in", checkInCommands()},  {"goal", goalCommands()},  {"links", linkCommands()},
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
+      {"scorecard", scorecardCommands()},
   };
   return kGroups;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/scorecards.h"
+#include "content/vocabulary.h"
+#include "store/store_text.h"
 #include "scoring/views.h"
 #include "views/goal_order.h"
 
@@ -12,6 +14,9 @@ PlansView buildPlans(const Plan& plan, const ScoreIndex& index, const DateKey& r
   const std::vector<const Goal*> active = activeGoalsInOrder(plan);
   PlansView view;
   view.businessTerms = plan.settings.businessTerms;
+  view.intro = "Your life in four scorecards. Each one is " + lowerAscii(vocabularyTerm("scorecard")->everyday) +
+               ", with its own goals and its own gauge.";
+  view.topGoals = "Top goals by " + lowerAscii(vocabularyTerm("rank")->everyday);
   for (ScorecardId id : kScorecardIds) {
     const Scorecard card = scorecardOf(plan, id);
     PlansScorecard shown;
@@ -19,6 +24,9 @@ PlansView buildPlans(const Plan& plan, const ScoreIndex& index, const DateKey& r
     shown.name = card.name;
     shown.businessName = card.businessName;
     shown.hue = card.hue;
+    shown.question = card.question;
+    shown.areas = card.areas;
+    shown.deskNone = "No active goals here yet. Add one and this gauge comes to life.";
     shown.empty = std::none_of(active.begin(), active.end(), [id](const Goal* goal) { return shownIn(*goal, id); });
     shown.reading = readingOf(scorecardView(index, id, ref));
     std::size_t own = 0;

@@ -9,6 +9,8 @@ void writePlans(JsonWriter& out, const PlansView& plans) {
   out.startObject();
   out.key("businessTerms");
   out.boolean(plans.businessTerms);
+  member(out, "intro", plans.intro);
+  member(out, "topGoals", plans.topGoals);
   out.key("scorecards");
   out.startArray();
   for (const PlansScorecard& card : plans.scorecards) {
@@ -17,6 +19,11 @@ void writePlans(JsonWriter& out, const PlansView& plans) {
     member(out, "name", card.name);
     member(out, "businessName", card.businessName);
     member(out, "hue", card.hue);
+    member(out, "question", card.question);
+    out.key("areas");
+    out.startArray();
+    for (const std::string& area : card.areas) out.string(area);
+    out.endArray();
     out.key("empty");
     out.boolean(card.empty);
     out.key("reading");
@@ -34,6 +41,7 @@ void writePlans(JsonWriter& out, const PlansView& plans) {
     out.endArray();
     member(out, "none", card.none);
     member(out, "count", card.count);
+    member(out, "deskNone", card.deskNone);
     out.endObject();
   }
   out.endArray();

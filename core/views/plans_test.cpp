@@ -60,6 +60,10 @@ TEST(BuildPlans, AScorecardWithoutAnyGoalInvitesAFirstOne) {
     EXPECT_EQ(card.reading.scoreText, "No score yet");
   }
   EXPECT_EQ(plans.scorecards[0].businessName, "Internal process");
+  EXPECT_EQ(plans.intro, "Your life in four scorecards. Each one is a me, with its own goals and its own gauge.");
+  EXPECT_EQ(plans.topGoals, "Top goals by rank");
+  EXPECT_FALSE(plans.scorecards[0].question.empty());
+  EXPECT_FALSE(plans.scorecards[0].areas.empty());
 }
 
 }  // namespace

@@ -104,9 +104,11 @@ export const tests = [
       await dialog.getByRole('button', { name: 'Close' }).last().click();
       assert.notEqual(await tileScore(page, 'healthy'), before);
 
-      await page.waitForTimeout(400);
-      const stored = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), planKey));
-      assert.ok(stored.checkIns.some((c) => c.measureId === 'm-soda' && c.date === '2026-12-10'));
+      // Saved 250 ms after the change, its text made when the page is idle.
+      await page.waitForFunction(
+        (key) => JSON.parse(localStorage.getItem(key) ?? '{}').checkIns?.some((c) => c.measureId === 'm-soda' && c.date === '2026-12-10'),
+        planKey,
+      );
       const changed = await tileScore(page, 'healthy');
       await page.reload();
       await page.getByRole('heading', { level: 1 }).first().waitFor();
@@ -146,7 +148,8 @@ export const tests = [
         await page.evaluate(() => localStorage.clear());
         await page.close();
         const plans = await openFrame(context, url, { width, height: 844, hash: '#plans' });
-        await plans.getByRole('button', { name: /^Open Me and People: .*, So-so$/ }).waitFor();
+        // The card's name is its visible text: the scorecard's name, its face word and score.
+        await plans.getByRole('button', { name: /Me and People.*So-so/ }).waitFor();
         assert.deepEqual(await brokenOver(plans, '.home-plan__title strong'), [], `face words at ${width} px`);
         assert.deepEqual(await partedChanges(plans), [], `the plans page at ${width} px`);
         await plans.close();

@@ -9,9 +9,11 @@ import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
 import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
+import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -52,10 +54,10 @@ function table<const T extends { [K in keyof T]: Row<keyof T & string> }>(rows: 
 
 const KinfoldIcon = ({ size = 20 }: { size?: number }) => <Logo mark="group" look="mono" size={size} title="" />;
 
-/** The plans page: its phone form is built; the desk form is still to come. */
-function Plans({ title }: PageProps) {
+/** The plans page: its phone form below 900 pixels, four tiles side by side above. */
+function Plans() {
   const phone = useMediaQuery(phoneQuery, false);
-  return phone ? <PlansPage /> : <UnbuiltPage title={title} />;
+  return phone ? <PlansPage /> : <PlansDesk />;
 }
 
 /** The plans page's name: the brand. */
@@ -72,6 +74,8 @@ export const routeTable = table({
   scorecard: {
     title: (route, { scorecards }) => scorecards.find((card) => card.id === route.id)?.name ?? 'Lumaro',
     back: () => ({ name: 'plans' }),
+    // A route without a scorecard of this plan shows the plans page (../pages/pages.tsx).
+    page: ({ route }) => <ScorecardPage id={route.id as ScorecardId} />,
   },
   goal: {
     title: (route, { goals }) => (route.id ? goals.find((goal) => goal.id === route.id)?.name.trim() : '') || 'Goal',

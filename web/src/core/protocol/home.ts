@@ -76,11 +76,17 @@ export type HomeView = {
 
 export type PlansView = {
   businessTerms: boolean;
+  /** The desk form's line under the title. */
+  intro: string;
+  /** "Top goals by rank" */
+  topGoals: string;
   scorecards: {
     id: ScorecardId;
     name: string;
     businessName: string;
     hue: string;
+    question: string;
+    areas: string[];
     /** No active goal here, its own or through `alsoIn`. */
     empty: boolean;
     reading: Reading;
@@ -89,12 +95,14 @@ export type PlansView = {
     none: string;
     /** "2 of 6 goals active" */
     count: string;
+    /** The desk tile's line without a ranked goal. */
+    deskNone: string;
   }[];
 };
 
 export type HomeCommands = {
   /** Home in one answer; Me Dos in `ticked` rank as if still open. */
   home: { args: { today?: DateKey; ticked?: string[] }; value: HomeView };
-  /** The plans page on a phone: each scorecard with its first three ranked active goals. */
+  /** The plans page: each scorecard with its first three ranked active goals. */
   plans: { args: { today?: DateKey }; value: PlansView };
 };

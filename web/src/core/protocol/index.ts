@@ -9,6 +9,7 @@ import type { StoreCommands } from './store';
 import type { ContentCommands } from './content';
 import type { WordingCommands } from './wording';
 import type { HomeCommands } from './home';
+import type { ScorecardCommands } from './scorecard';
 import type { CheckInCommands } from './check-in';
 import type { GoalCommands } from './goal';
 import type { LinkCommands } from './links';
@@ -28,6 +29,7 @@ export type * from './store';
 export type * from './content';
 export type * from './wording';
 export type * from './home';
+export type * from './scorecard';
 export type * from './check-in';
 export type * from './goal';
 export type * from './links';
@@ -46,6 +48,7 @@ export type Commands = PlanCommands &
   ContentCommands &
   WordingCommands &
   HomeCommands &
+  ScorecardCommands &
   CheckInCommands &
   GoalCommands &
   LinkCommands &

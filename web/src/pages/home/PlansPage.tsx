@@ -34,7 +34,6 @@ function PlanCardOf({ card, businessTerms, store }: { card: Card; businessTerms:
       <button
         type="button"
         class="home-plan__head"
-        aria-label={`Open ${card.name}: ${reading.scoreText}, ${reading.word}`}
         onClick={() => store.navigate('scorecard', card.id)}
       >
         <ViewFace view={reading.view} size={36} />

@@ -1,0 +1,193 @@
+// The ranked goals: drag a row by its handle (it starts after 6 pixels and
+// moves only up and down inside the list), use the arrow buttons, or the
+// keyboard on the handle (space or enter picks up and drops, the arrows move,
+// escape cancels), with spoken instructions and announcements. The new order
+// goes to the store's reordering; the ranks and the score come back from the core.
+import {
+  closestCenter,
+  DndContext,
+  KeyboardSensor,
+  PointerSensor,
+  useSensor,
+  useSensors,
+  type DragEndEvent,
+} from '@dnd-kit/core';
+import { restrictToParentElement, restrictToVerticalAxis } from '@dnd-kit/modifiers';
+import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
+import { CSS } from '@dnd-kit/utilities';
+import { ArrowDown, ArrowUp, GripVertical, NotebookPen, Plus } from 'lucide-preact';
+import { useMemo } from 'preact/hooks';
+import { useApp } from '../../app/app-context';
+import type { ScorecardGoalRow, ScorecardView } from '../../core/protocol';
+import { DaysLeftRing, PointsChip, Ring, TrendArrow, useViewColour, ViewBadge, ViewFace } from '../../displays';
+import { announcer, movedOrder } from './ranking';
+
+export function GoalsSection({ view }: { view: ScorecardView }) {
+  const { store } = useApp();
+  const ids = useMemo(() => view.goals.map((goal) => goal.goalId), [view.goals]);
+  const say = useMemo(
+    () => announcer(view.announce, ids, new Map(view.goals.map((goal) => [goal.goalId, goal.name]))),
+    [view.announce, ids, view.goals],
+  );
+  const sensors = useSensors(
+    useSensor(PointerSensor, { activationConstraint: { distance: 6 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
+  const move = (from: number, to: number) => {
+    const order = movedOrder(ids, from, to);
+    if (order) store.reorderGoals(view.id, order);
+  };
+  const onDragEnd = ({ active, over }: DragEndEvent) => {
+    if (over) move(ids.indexOf(String(active.id)), ids.indexOf(String(over.id)));
+  };
+
+  return (
+    <section class="sc-card sc-goals" aria-labelledby="sc-goals-title">
+      <div class="sc-card__head">
+        <h2 id="sc-goals-title">{view.goalsTitle}</h2>
+        <span class="sc-small">{view.goalsCount}</span>
+      </div>
+      {view.onlyAlso ? (
+        <>
+          <p class="sc-quiet">{view.onlyAlso}</p>
+          <button type="button" class="sc-button" onClick={() => store.navigate('newGoal', view.id)}>
+            <Plus size={16} aria-hidden="true" /> {view.addFirst}
+          </button>
+        </>
+      ) : (
+        <>
+          {view.hint && <p class="sc-quiet">{view.hint}</p>}
+          <DndContext
+            sensors={sensors}
+            collisionDetection={closestCenter}
+            modifiers={[restrictToVerticalAxis, restrictToParentElement]}
+            onDragEnd={onDragEnd}
+            accessibility={{
+              screenReaderInstructions: { draggable: view.announce.instructions },
+              announcements: {
+                onDragStart: ({ active }) => say.pickUp(String(active.id)),
+                onDragMove: () => undefined,
+                onDragOver: ({ active, over }) => say.over(String(active.id), over ? String(over.id) : null),
+                onDragEnd: ({ active, over }) => say.drop(String(active.id), over ? String(over.id) : null),
+                onDragCancel: ({ active }) => say.cancel(String(active.id)),
+              },
+            }}
+          >
+            <SortableContext items={ids} strategy={verticalListSortingStrategy}>
+              <ol class="sc-ranked">
+                {view.goals.map((goal, index) => (
+                  <RankedRow
+                    key={goal.goalId}
+                    goal={goal}
+                    first={index === 0}
+                    last={index === view.goals.length - 1}
+                    onUp={() => move(index, index - 1)}
+                    onDown={() => move(index, index + 1)}
+                  />
+                ))}
+              </ol>
+            </SortableContext>
+          </DndContext>
+        </>
+      )}
+    </section>
+  );
+}
+
+type RowProps = { goal: ScorecardGoalRow; first: boolean; last: boolean; onUp: () => void; onDown: () => void };
+
+function RankedRow({ goal, first, last, onUp, onDown }: RowProps) {
+  const { store } = useApp();
+  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
+    id: goal.goalId,
+  });
+  const colour = useViewColour(goal.reading.view);
+  // The handle is a button already; the rest of the sortable's attributes say it can be picked up.
+  const { role: _role, ...handle } = attributes;
+  const { reading } = goal;
+  return (
+    <li
+      ref={setNodeRef}
+      class={`sc-row${isDragging ? ' is-lifted' : ''}`}
+      data-goal={goal.goalId}
+      style={{ transform: CSS.Translate.toString(transform), transition }}
+    >
+      <button
+        type="button"
+        ref={setActivatorNodeRef}
+        class="sc-handle"
+        {...handle}
+        {...listeners}
+        aria-label={goal.dragLabel}
+      >
+        <GripVertical size={18} aria-hidden="true" />
+      </button>
+      <span class="sc-rank" title={goal.rankTitle}>
+        Rank {goal.rank}
+        <span class="sc-small">{goal.rankOf}</span>
+      </span>
+      <button type="button" class="sc-row__main" onClick={() => store.navigate('goal', goal.goalId)}>
+        <Ring value={goal.ring} size={56} stroke={5} colour={colour} label={goal.ringLabel}>
+          <ViewFace view={reading.view} size={36} />
+        </Ring>
+        <span class="sc-row__words">
+          {goal.area && <span class="sc-small">{goal.area}</span>}
+          <span class="sc-row__name">{goal.name}</span>
+          <span class="sc-small">{goal.target}</span>
+        </span>
+      </button>
+      <span class="sc-row__status">
+        <span>
+          <strong>{reading.word}</strong> {reading.view.score !== null && reading.scoreText}
+        </span>
+        <span class="sc-small">{goal.status}</span>
+      </span>
+      <span class="sc-row__trend">
+        <TrendArrow direction={reading.view.trend} good={reading.view.trend === 'level' ? null : reading.view.trend === 'up'} />
+        <PointsChip delta={reading.view.delta} />
+      </span>
+      <DaysLeftRing daysLeft={goal.daysLeft} totalDays={goal.totalDays} size={58} />
+      <span class="sc-row__tools">
+        <button
+          type="button"
+          class="sc-tool"
+          aria-label={goal.journalLabel}
+          title={goal.journalTitle}
+          onClick={() => store.navigate('notes', goal.goalId)}
+        >
+          <NotebookPen size={16} aria-hidden="true" /> {goal.journal}
+        </button>
+        <button type="button" class="sc-tool" aria-label={goal.upLabel} disabled={first} onClick={onUp}>
+          <ArrowUp size={16} aria-hidden="true" />
+        </button>
+        <button type="button" class="sc-tool" aria-label={goal.downLabel} disabled={last} onClick={onDown}>
+          <ArrowDown size={16} aria-hidden="true" />
+        </button>
+      </span>
+    </li>
+  );
+}
+
+export function AlsoCounts({ view }: { view: ScorecardView }) {
+  const { store } = useApp();
+  return (
+    <section class="sc-card" aria-labelledby="sc-also-title">
+      <h2 id="sc-also-title">Also counts here</h2>
+      <p class="sc-quiet">These goals live in another scorecard and count toward this score too, at the lowest rank.</p>
+      <ul class="sc-list">
+        {view.alsoIn.map((goal) => (
+          <li key={goal.goalId}>
+            <button type="button" class="sc-other" onClick={() => store.navigate('goal', goal.goalId)}>
+              <ViewFace view={goal.reading.view} size={30} />
+              <span class="sc-row__words">
+                <span class="sc-row__name">{goal.name}</span>
+                <span class="sc-small">{goal.line}</span>
+              </span>
+              <ViewBadge view={goal.reading.view} showScore />
+            </button>
+          </li>
+        ))}
+      </ul>
+    </section>
+  );
+}

@@ -1,0 +1,74 @@
+// The scorecard page against the real core: the arrow buttons reorder
+// through the store and the ranks and score come back; one goal has no hint
+// and both arrows disabled; six active goals keep Later waiting.
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, describe, expect, it } from 'vitest';
+import { AppContext, type AppServices } from '../../app/app-context';
+import type { CoreAccess } from '../../app/start';
+import { testPlan, testToday } from '../../checkin/test-plan';
+import type { Plan } from '../../core/protocol';
+import { accessTo } from '../../core/core';
+import { coreBuilt, startNodeCore } from '../../core/node-core';
+import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { ScorecardPage } from './ScorecardPage';
+
+let root: HTMLElement;
+let store: PlanStore;
+
+async function show(plan: Plan) {
+  const started = await startNodeCore();
+  if (!started.ok) throw new Error(started.error);
+  const core: CoreAccess = accessTo(started.value);
+  core.call('setToday', { today: testToday });
+  const opened = core.call('openPlan', { plan });
+  if (!opened.ok) throw new Error(opened.error);
+  store = createPlanStore(core as never, plan);
+  root = document.createElement('div');
+  document.body.append(root);
+  await act(() => {
+    render(
+      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
+        <ScorecardPage id="healthy" />
+      </AppContext.Provider>,
+      root,
+    );
+  });
+}
+
+const names = () => [...root.querySelectorAll('.sc-ranked .sc-row__name')].map((n) => n.textContent);
+const button = (label: string) => root.querySelector<HTMLButtonElement>(`[aria-label="${label}"]`)!;
+
+afterEach(() => {
+  render(null, root);
+  root.remove();
+});
+
+describe.skipIf(!coreBuilt())('the scorecard page', () => {
+  it('moves a goal with the arrows, and the ranks come back from the core', async () => {
+    await show(testPlan());
+    const before = names();
+    expect(before.length).toBeGreaterThanOrEqual(2);
+    expect(button(`Move up: ${before[0]}`).disabled).toBe(true);
+    expect(button(`Move down: ${before.at(-1)}`).disabled).toBe(true);
+    await act(() => button(`Move down: ${before[0]}`).click());
+    expect(names().slice(0, 2)).toEqual([before[1], before[0]]);
+    const ranked = store.getState().data.goals.filter((g) => g.scorecardId === 'healthy' && g.state === 'active');
+    expect(ranked.find((g) => g.name === before[1])?.rank).toBe(1);
+    expect(root.querySelector('.sc-why')?.hasAttribute('open')).toBe(false);
+  });
+
+  it('shows one goal without the ranking hint and with both arrows disabled', async () => {
+    const plan = testPlan();
+    const healthy = plan.goals.filter((g) => g.scorecardId === 'healthy');
+    plan.goals = plan.goals.filter((g) => g.scorecardId !== 'healthy' || g === healthy[0]);
+    plan.measures = plan.measures.filter((m) => plan.goals.some((g) => g.id === m.goalId));
+    plan.checkIns = plan.checkIns.filter((c) => plan.measures.some((m) => m.id === c.measureId));
+    await show(plan);
+    const [only] = names();
+    expect(names()).toHaveLength(1);
+    expect(root.textContent).not.toContain('Drag, or use the arrows');
+    expect(button(`Move up: ${only}`).disabled).toBe(true);
+    expect(button(`Move down: ${only}`).disabled).toBe(true);
+  });
+});
