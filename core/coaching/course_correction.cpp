@@ -4,6 +4,7 @@
 #include "coaching/offered_changes.h"
 #include "coaching/proposal_kinds.h"
 #include "coaching/step_ideas.h"
+#include "plan/names.h"
 #include "scoring/calendar.h"
 #include "scoring/rounding.h"
 #include "wording/score_words.h"
@@ -59,7 +60,9 @@ void raiseCourseCorrections(EngineRun& run, Raising& raising) {
     if (!mayRaise(raising, ProposalKind::courseCorrection, key, about)) continue;
     std::vector<Offer> offers;
     if (auto idea = meActionIdea(run, goal)) offers.push_back({"Add a Me Action", addActionChange(goal.id, *idea)});
-    offers.push_back({"Move the date", moveDateChange(goal.id, addDays(goal.endDate, 28))});
+    // Never past the calendar's last year: a plan holding that day would fail its own check.
+    if (const DateKey later = addDays(goal.endDate, 28); isDateKey(later))
+      offers.push_back({"Move the date", moveDateChange(goal.id, later)});
     if (const Measure* measure = firstDoMeasure(run, goal))
       if (auto target = easierTarget(measure->kind, measure->target))
         offers.push_back({measure->kind == MeasureKind::stayUnder ? "Raise my limit" : "Lower my target",

@@ -127,6 +127,21 @@ TEST(CourseCorrection, OffersAStepMoreTimeAndAnEasierTarget) {
   EXPECT_EQ(p.options[2].change, R"({"type":"setTarget","measureId":"m-nights","target":3})");
 }
 
+// A plan keeps days of the years 0001 to 9999; a later end date would make
+// the stored plan fail its own check.
+TEST(CourseCorrection, MovesNoDatePastTheCalendarsLastYear) {
+  Scenario run;
+  Goal g = goal("g1");
+  g.startDate = "9999-11-01";
+  g.endDate = "9999-12-20";
+  addScoredGoal(run.plan, g, std::nullopt);
+  run.plan.checkIns.push_back(checkIn("m-g1", "9999-12-07", 20));
+  const std::vector<Proposal> found = ofKind(run.propose("9999-12-15"), ProposalKind::courseCorrection);
+  ASSERT_EQ(found.size(), 1u);
+  for (const ProposalOption& o : found[0].options) EXPECT_NE(o.label, "Move the date");
+  EXPECT_EQ(found[0].reason, "Last week was Off course at 20%, so here are two ways to adjust the route.");
+}
+
 TEST(CourseCorrection, ReasonSaysThePaceWhenBehind) {
   Scenario run;
   addScoredGoal(run.plan, goal("g1"), 50);
