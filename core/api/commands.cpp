@@ -51,6 +51,7 @@ std::span<const CommandGroup> commandGroups() {
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
       {"scorecard", scorecardCommands()},
       {"review", reviewCommands()},
+      {"review-steps", reviewStepCommands()},
   };
   return kGroups;
 }

@@ -84,6 +84,12 @@ std::span<const Command> reviewCommands() {
   static constexpr Command kCommands[] = {
       {"approvals", onOpenPlan<approvalsCommand>},
       {"review", onOpenPlan<reviewCommand>},
+  };
+  return kCommands;
+}
+
+std::span<const Command> reviewStepCommands() {
+  static constexpr Command kCommands[] = {
       {"finishReview", onOpenPlan<finishReviewCommand>},
       {"takeVitalFew", onOpenPlan<takeVitalFewCommand>},
       {"finishGoal", onOpenPlan<finishGoalCommand>},

@@ -117,7 +117,7 @@ TEST(OptionWords, SaysWhatEachChangeWouldDoAndWhetherItStillFits) {
 }
 
 TEST(OptionWords, ANewGoalSaysItsFirstTargetOverItsLength) {
-  const char* draft = R"({"type":"addGoal","draft":{"scorecardId":"healthy","alsoIn":[],"area":"Sleep","name":"Sleep by 11","want":"","why":"","weeks":6,"rhythm":"weekly","measures":[{"id":"x","goalId":"","kind":"howOften","role":"do","label":"Nights in bed by 11","unit":"nights","period":"week","target":5}],"firstAction":null,"libraryId":"h-sleep"}})";
+  const char* draft = R"({"type":"addGoal","draft":{"scorecardId":"healthy","alsoIn":[],"area":"Sleep","name":"Sleep by 11","want":"","why":"","weeks":6,"rhythm":"weekly","measures":[{"id":"x","goalId":"","kind":"howOften","role":"do","label":"Nights in bed by 11","unit":"nights","period":"week","target":5}],"firstAction":"Set a bedtime alarm","libraryId":"h-sleep"}})";
   Scored s{basePlan()};
   const OptionWords words = optionWords(s.plan, s.index, kToday, std::string(draft));
   EXPECT_EQ(words.effect, "Adds the goal Sleep by 11 to Healthy Me. My target: 5 nights per week over 6 weeks.");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "scoring/calendar.h"
 #include "views/view_fixture.h"
 
@@ -91,7 +93,8 @@ TEST(Review, WhatMovedWhatSlippedAndWhatWasQuiet) {
   EXPECT_EQ(view.quiet[0].measureId, "mq");
   EXPECT_EQ(view.quiet[0].checkInSpoken, "Check in on Call Mom");
 
-  EXPECT_EQ(view.scorecards[0].status, "Great, 75%") << "the two goals' weighted week";
+  // The first of two ranked goals weighs twice: (100 x 2 + 50) / 3.
+  EXPECT_EQ(view.scorecards[0].status, "Good, 83%");
   EXPECT_EQ(view.scorecards[1].status, "No check-in yet");
   EXPECT_EQ(view.scorecards[3].status, "No check-in yet");
   EXPECT_NE(view.summary.find("Your biggest lift was Walk more, up 50 points to Great."), std::string::npos)
