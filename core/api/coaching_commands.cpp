@@ -4,7 +4,9 @@
 
 #include "api/command_groups.h"
 #include "api/store_answer.h"
+#include "coaching/coaching_json.h"
 #include "coaching/proposal_engine.h"
+#include "coaching/raising.h"
 #include "store/proposals.h"
 
 namespace lumaro {
@@ -14,7 +16,8 @@ namespace {
 // Not a commit: `updatedAt` stays, as with raiseProposals.
 CommandResult runProposalEngineCommand(OnOpenPlan& call, Args&) {
   Plan& plan = call.open.plan;
-  std::vector<Proposal> proposals = runProposalEngine(plan, call.open.index, call.today, call.now);
+  std::vector<Proposal> proposals =
+      runProposalEngine(plan, call.open.index, call.today, ProposalIds{call.state.random, call.now});
   const std::size_t before = plan.proposals.size();
   StoreContext context{call.now, call.today, call.state.random};
   PlanChange change;
@@ -22,11 +25,19 @@ CommandResult runProposalEngineCommand(OnOpenPlan& call, Args&) {
   return storeAnswer(plan, change, std::to_string(plan.proposals.size() - before));
 }
 
+// {today?} -> the vital few picks of the week: [{goal, item, change, lastScore}].
+CommandResult vitalFewPicksCommand(OnOpenPlan& call, Args&) {
+  JsonWriter out;
+  writeVitalFewPicks(out, vitalFewPicks(call.open.plan, call.open.index, call.today));
+  return CommandResult::value(out.take());
+}
+
 }  // namespace
 
 std::span<const Command> coachingCommands() {
   static constexpr Command kCommands[] = {
       {"runProposalEngine", onOpenPlan<runProposalEngineCommand>},
+      {"vitalFewPicks", onOpenPlan<vitalFewPicksCommand>},
   };
   return kCommands;
 }
