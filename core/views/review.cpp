@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coaching/proposal_engine.h"
 #include "content/scorecards.h"
 #include "plan/canonical_json.h"
 #include "plan/js_lower_case.h"
@@ -191,7 +192,15 @@ std::string comparisonWords(const Standing& standing) {
   return (*standing.change > 0 ? "up " : "down ") + pointsWords(*standing.change) + " from the week before";
 }
 
-std::vector<ReviewStep> reviewPicks(const Plan&, const ScoreIndex&, const DateKey&) { return {}; }
+std::vector<ReviewStep> reviewPicks(const Plan& plan, const ScoreIndex& index, const DateKey& today) {
+  std::vector<ReviewStep> steps;
+  for (const VitalFewPick& pick : vitalFewPicks(plan, index, today)) {
+    rapidjson::Document change;
+    change.Parse<rapidjson::kParseFullPrecisionFlag>(pick.change.c_str(), pick.change.size());
+    if (!change.HasParseError() && change.IsObject()) steps.push_back(stepOf(plan, index, today, change));
+  }
+  return steps;
+}
 
 ReviewView buildReview(const Plan& plan, const ScoreIndex& index, const DateKey& today, const ReviewArgs&) {
   ReviewView view;

@@ -117,8 +117,8 @@ struct ReviewView {
 
 ReviewView buildReview(const Plan& plan, const ScoreIndex& index, const DateKey& today, const ReviewArgs& args);
 
-// The steps the review offers when no vital few proposal names them; none
-// until the engine's picks are in.
+// The steps the review offers when no vital few proposal names them: the
+// engine's vital few picks for this week.
 std::vector<ReviewStep> reviewPicks(const Plan& plan, const ScoreIndex& index, const DateKey& today);
 
 }  // namespace lumaro
