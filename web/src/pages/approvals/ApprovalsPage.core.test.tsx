@@ -2,7 +2,7 @@
 // does to the plan and what the person is told.
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { AppContext, type AppServices } from '../../app/app-context';
 import type { CoreAccess } from '../../app/start';
 import { testPlan, testToday } from '../../checkin/test-plan';
@@ -64,6 +64,11 @@ async function draw(page: 'approvals' | 'review' | 'elsewhere') {
     );
   });
 }
+
+// The module's first start compiles it, which takes a while on a busy machine.
+beforeAll(async () => {
+  if (coreBuilt()) await startNodeCore();
+}, 60_000);
 
 afterEach(() => {
   render(null, root);
