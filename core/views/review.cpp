@@ -89,7 +89,7 @@ std::vector<ReviewGoalRow> slippedOf(const std::vector<ReviewGoalRow>& rows) {
   return slipped;
 }
 
-std::vector<QuietRow> quietOf(const Plan& plan, const ScoreIndex& index, const std::vector<const Goal*>& goals,
+std::vector<QuietRow> quietOf(const ScoreIndex& index, const std::vector<const Goal*>& goals,
                               const std::vector<ReviewGoalRow>& rows, const WeekKey& week) {
   const DateKey sunday = weekEndOf(week);
   std::vector<QuietRow> quiet;
@@ -102,7 +102,6 @@ std::vector<QuietRow> quietOf(const Plan& plan, const ScoreIndex& index, const s
         break;
       }
   }
-  (void)plan;
   return quiet;
 }
 
@@ -250,7 +249,7 @@ ReviewView buildReview(const Plan& plan, const ScoreIndex& index, const DateKey&
   for (const Goal* goal : goals) rows.push_back(goalRow(plan, index, today, *goal));
   view.lifted = liftedOf(rows);
   view.slipped = slippedOf(rows);
-  view.quiet = quietOf(plan, index, goals, rows, view.week);
+  view.quiet = quietOf(index, goals, rows, view.week);
   view.summary = summaryWords(view.overall, view.scorecards, view.lifted);
 
   for (const Proposal* p : waitingInKindOrder(plan))
