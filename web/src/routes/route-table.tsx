@@ -7,12 +7,14 @@ import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
+import { ApprovalsPage } from '../pages/approvals/ApprovalsPage';
 import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { ReviewPage } from '../pages/review/ReviewPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
@@ -93,8 +95,8 @@ export const routeTable = table({
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
   notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
-  review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
-  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
+  review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
+  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
   trends: { title: 'Reports', nav: { label: 'Reports', Icon: ChartLine, also: ['review'] } },
   map: { title: 'How it connects', nav: { label: 'How it connects', Icon: Waypoints }, back: () => ({ name: 'home' }) },
   community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },

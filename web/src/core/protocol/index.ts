@@ -20,6 +20,8 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ReviewCommands } from './review';
+import type { ReviewStepsCommands } from './review-steps';
 
 export type * from './records';
 export type * from './plan';
@@ -40,6 +42,8 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './review';
+export type * from './review-steps';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -57,6 +61,8 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
+  ReviewCommands &
+  ReviewStepsCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;
