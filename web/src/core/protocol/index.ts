@@ -20,6 +20,8 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ListCommands } from './lists';
+import type { MeDoCommands } from './me-dos';
 
 export type * from './records';
 export type * from './plan';
@@ -40,6 +42,8 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './lists';
+export type * from './me-dos';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -57,6 +61,8 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
+  ListCommands &
+  MeDoCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;
