@@ -13,24 +13,26 @@ const meDoNamed = async (page, item) => (await meDos(page)).find((d) => d.item =
 const pointsFor = (page, reason) =>
   page.evaluate((r) => window.__LUMARO_STORE__.getState().data.points.filter((p) => p.reason === r).length, reason);
 
-/** Presses Tab until the focused element is named `name` (its label, or its words); fails after `limit` presses. */
+/** The focused element's name: its label, or its words. */
+const focusedName = (page) =>
+  page.evaluate(() => {
+    const el = document.activeElement;
+    if (!el) return '';
+    const labelled = el.getAttribute('aria-label');
+    if (labelled) return labelled;
+    if (el.labels && el.labels.length > 0) return el.labels[0].textContent.trim();
+    return el.textContent.trim();
+  });
+
+/** Presses Tab until the focused element is named `name`; fails after `limit` presses. */
 async function tabTo(page, name, { limit = 80, back = false } = {}) {
   for (let i = 0; i < limit; i += 1) {
-    const focused = await page.evaluate(() => {
-      const el = document.activeElement;
-      if (!el) return '';
-      const labelled = el.getAttribute('aria-label');
-      if (labelled) return labelled;
-      if (el.labels && el.labels.length > 0) return el.labels[0].textContent.trim();
-      return el.textContent.trim();
-    });
+    const focused = await focusedName(page);
     if (typeof name === 'string' ? focused === name : name.test(focused)) return;
     await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
   }
   throw new Error(`Tab never reached ${name}`);
 }
-
-const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.textContent.trim());
 
 export const tests = [
   {
@@ -133,7 +135,7 @@ export const tests = [
       await tabTo(page, 'Done 1');
       await page.keyboard.press('Enter');
       const done = page.getByRole('region', { name: 'Done' });
-      await done.getByText('Done today').waitFor();
+      await done.getByRole('checkbox', { name: 'Renew my gym card' }).waitFor();
       await tabTo(page, 'Renew my gym card');
       await page.keyboard.press('Space');
       await done.getByText('Nothing done yet. Tick a Me Do and it lands here.').waitFor();
