@@ -93,6 +93,12 @@ export const tests = [
       await page.keyboard.press('Space');
       assert.equal((await meDoNamed(page, 'Order the crib and the mattress')).done, false);
       assert.equal(await pointsFor(page, 'Me Do done'), 0);
+
+      // Kept after a reload, with its reason.
+      await page.waitForTimeout(600);
+      await page.reload();
+      await page.getByRole('button', { name: 'Edit Order the crib and the mattress' }).waitFor();
+      await page.getByText('A safe place for the baby to sleep').waitFor();
       assert.deepEqual(page.problems, []);
     },
   },
