@@ -25,6 +25,8 @@ std::span<const Command> coachingCommands();  // the proposal engine run on the 
 std::span<const Command> reviewCommands();    // the approvals page and the weekly review
 std::span<const Command> reviewStepCommands();  // the steps they take on the plan
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
+std::span<const Command> listCommands();     // the lists and their small forms
+std::span<const Command> meDoCommands();     // the Me Dos page and the Me Do form
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

@@ -52,6 +52,8 @@ std::span<const CommandGroup> commandGroups() {
       {"scorecard", scorecardCommands()},
       {"review", reviewCommands()},
       {"review-steps", reviewStepCommands()},
+      {"lists", listCommands()},
+      {"me-dos", meDoCommands()},
   };
   return kGroups;
 }

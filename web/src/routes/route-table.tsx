@@ -13,6 +13,8 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { ListsOnlyPage } from '../pages/lists/ListsOnlyPage';
+import { MeDosPage } from '../pages/me-dos/MeDosPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { ReviewPage } from '../pages/review/ReviewPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
@@ -92,8 +94,8 @@ export const routeTable = table({
     back: (route) => (route.id ? { name: 'scorecard', id: route.id } : { name: 'plans' }),
     page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
-  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
-  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },
+  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
+  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <ListsOnlyPage /> },
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },

@@ -22,6 +22,8 @@ import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
 import type { ReviewCommands } from './review';
 import type { ReviewStepsCommands } from './review-steps';
+import type { ListCommands } from './lists';
+import type { MeDoCommands } from './me-dos';
 
 export type * from './records';
 export type * from './plan';
@@ -44,6 +46,8 @@ export type * from './drafting';
 export type * from './start';
 export type * from './review';
 export type * from './review-steps';
+export type * from './lists';
+export type * from './me-dos';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -63,6 +67,8 @@ export type Commands = PlanCommands &
   DraftingCommands &
   ReviewCommands &
   ReviewStepsCommands &
+  ListCommands &
+  MeDoCommands &
   BoundaryCommands;
 
 export type CommandName = keyof Commands;
