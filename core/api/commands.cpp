@@ -50,6 +50,8 @@ std::span<const CommandGroup> commandGroups() {
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
       {"scorecard", scorecardCommands()},
+      {"notes", notesCommands()},
+      {"files", fileCommands(), fileTextCommands()},
   };
   return kGroups;
 }
