@@ -36,4 +36,7 @@ std::optional<std::map<std::string, std::string>> readOptions(const std::vector<
 // sentence in `problem`) for a value that is not YYYY-MM-DD.
 std::optional<DateKey> todayOption(const std::map<std::string, std::string>& options, std::string& problem);
 
+// The clock's time in milliseconds, as the page's Date.now() gives it.
+Time nowMs();
+
 }  // namespace lumaro::cli

@@ -7,6 +7,9 @@
 //   lumaro-plan draft "SENTENCE" [--scorecard healthy|people|money|better] [--today YYYY-MM-DD]
 //   lumaro-plan tags "TEXT" [--scorecard ID]
 //   lumaro-plan smart CARD.json [--today YYYY-MM-DD]
+//   lumaro-plan csv checkins FILE
+//   lumaro-plan csv goals FILE [--today YYYY-MM-DD]
+//   lumaro-plan import FILE
 //
 // Exit status: 0 done, 1 the file is not a valid plan, 2 the command could not
 // run (bad arguments, a missing or unreadable file).
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "cli/cli_io.h"
+#include "cli/file_commands.h"
 #include "cli/goal_commands.h"
 #include "cli/plan_commands.h"
 
@@ -22,7 +26,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: lumaro-plan check FILE | migrate FILE | scores FILE [--today YYYY-MM-DD] [--weeks N]"
     " | draft \"SENTENCE\" [--scorecard ID] [--today YYYY-MM-DD] | tags \"TEXT\" [--scorecard ID]"
-    " | smart CARD.json [--today YYYY-MM-DD]";
+    " | smart CARD.json [--today YYYY-MM-DD] | csv checkins FILE | csv goals FILE [--today YYYY-MM-DD]"
+    " | import FILE";
 
 }  // namespace
 
@@ -38,5 +43,7 @@ int main(int argc, char** argv) {
   if (command == "draft") return draftCommand(args);
   if (command == "tags") return tagsCommand(args);
   if (command == "smart") return smartCommand(args);
+  if (command == "csv") return csvCommand(args);
+  if (command == "import") return importCommand(args);
   return failRun("Unknown command \"" + command + "\". " + kUsage);
 }
