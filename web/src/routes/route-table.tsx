@@ -13,7 +13,9 @@ import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
+import { SettingsPage } from '../pages/settings/SettingsPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -91,7 +93,7 @@ export const routeTable = table({
     page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
-  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },
+  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
@@ -105,7 +107,7 @@ export const routeTable = table({
     page: ({ title }) => <KinfoldPage title={title} />,
   },
   download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }) },
-  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] } },
+  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] }, page: () => <SettingsPage /> },
 });
 
 export type RouteName = keyof typeof routeTable;

@@ -20,6 +20,8 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { NotesCommands } from './notes';
+import type { FilesCommands } from './files';
 
 export type * from './records';
 export type * from './plan';
@@ -40,6 +42,8 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './notes';
+export type * from './files';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -57,12 +61,16 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
-  BoundaryCommands;
+  BoundaryCommands &
+  NotesCommands &
+  Omit<FilesCommands, FileTextCommandName>;
 
 export type CommandName = keyof Commands;
 
 /** Commands that take one large text attached beside the request (`callWithText`). */
-export type TextCommands = StartCommands;
+export type TextCommands = StartCommands & Pick<FilesCommands, FileTextCommandName>;
+/** Plan files: the chosen file's text goes attached. */
+type FileTextCommandName = 'readPlanFile';
 export type TextCommandName = keyof TextCommands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
 export type ValueOf<C extends CommandName> = Commands[C]['value'];
