@@ -23,6 +23,8 @@ std::span<const Command> checkInCommands();  // the check-in dialog's measures a
 std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
+std::span<const Command> listCommands();     // the lists and their small forms
+std::span<const Command> meDoCommands();     // the Me Dos page and the Me Do form
 std::span<const Command> notesCommands();     // Me Notes: the journal and an entry's check
 std::span<const Command> fileCommands();      // plan files: the texts saved
 std::span<const TextCommand> fileTextCommands();  // plan files: a chosen file read

@@ -9,6 +9,7 @@ import { ErrorBoundary } from '../frame/ErrorBoundary';
 import { Frame } from '../frame/Frame';
 import { ProposalTimer } from '../frame/ProposalTimer';
 import { FrameFactsContext, useAskedFrameFacts } from '../frame/use-frame-facts';
+import { MeDoFormHost } from '../pages/me-do-form/MeDoFormHost';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
 import { pageTitle } from '../routes/route-table';
@@ -78,7 +79,7 @@ function Root({ options }: { options: StartOptions }) {
       {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
       <CheckInHost />
-      {/* The Me Do form mounts here, beside the check-in dialog, when it is built. */}
+      <MeDoFormHost />
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
       <Toasts toasts={storeState.toasts} />
     </FrameFactsContext.Provider>

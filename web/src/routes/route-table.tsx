@@ -12,6 +12,7 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { MeDosPage } from '../pages/me-dos/MeDosPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
@@ -92,7 +93,7 @@ export const routeTable = table({
     back: (route) => (route.id ? { name: 'scorecard', id: route.id } : { name: 'plans' }),
     page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
-  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
+  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
   notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },

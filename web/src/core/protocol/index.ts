@@ -20,6 +20,8 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ListCommands } from './lists';
+import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 
@@ -42,6 +44,8 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './lists';
+export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
 
@@ -61,6 +65,8 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
+  ListCommands &
+  MeDoCommands &
   BoundaryCommands &
   NotesCommands &
   Omit<FilesCommands, FileTextCommandName>;

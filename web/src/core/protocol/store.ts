@@ -18,6 +18,7 @@ import type {
   Measure,
   Plan,
   PlanList,
+  ListLine,
   PointsEntry,
   Profile,
   Proposal,
@@ -134,22 +135,9 @@ export type StoreOperations = {
   removeAction: Op<{ actionId: string }>;
   toggleActionDone: Op<{ actionId: string; date?: DateKey }>;
 
-  addMeDo: Op<
-    {
-      input: {
-        item: string;
-        description?: string;
-        start?: DateKey;
-        due?: DateKey;
-        priority?: number;
-        scorecards?: ScorecardId[];
-        goalId?: string;
-        motivation?: string;
-        ifNot?: string;
-      };
-    },
-    MeDo
-  >;
+  addMeDo: Op<{ input: MeDoInput }, MeDo>;
+  /** The form's fields laid over the Me Do, cleaned as addMeDo cleans them; its tick stays. */
+  editMeDo: Op<{ meDoId: string; input: MeDoInput }>;
   updateMeDo: Op<{ meDoId: string; fields: Fields<MeDo> }>;
   removeMeDo: Op<{ meDoId: string }>;
   toggleMeDo: Op<{ meDoId: string }>;
@@ -163,6 +151,10 @@ export type StoreOperations = {
   addList: Op<{ name: string }, PlanList>;
   updateList: Op<{ listId: string; fields: Fields<PlanList> }>;
   removeList: Op<{ listId: string }>;
+  /** The new line (text trimmed, at most 200 characters), or null for a blank text or a missing list. */
+  addListLine: Op<{ listId: string; text: string }, ListLine | null>;
+  /** A name left blank becomes "New list". */
+  finishListName: Op<{ listId: string }>;
   addMotivation: Op<{ input: { kind: 'quote' | 'link' | 'note'; text: string; link?: string } }, Keepsake>;
   removeMotivation: Op<{ keepsakeId: string }>;
 
@@ -184,4 +176,17 @@ export type StoreOperations = {
 };
 
 /** Every operation that changes the open plan: the store's methods (src/store/plan-operations.ts). */
+/** The Me Do form's fields; blank optional texts are left out by the core. */
+export type MeDoInput = {
+  item: string;
+  description?: string;
+  start?: DateKey;
+  due?: DateKey;
+  priority?: number;
+  scorecards?: ScorecardId[];
+  goalId?: string;
+  motivation?: string;
+  ifNot?: string;
+};
+
 export type PlanOperations = StoreOperations & CoachingCommands;

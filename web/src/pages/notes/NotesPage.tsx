@@ -4,9 +4,9 @@ import { useState } from 'preact/hooks';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import { SegmentedControl } from '../../controls/SegmentedControl';
+import { ListsView } from '../lists/ListsView';
 import { phoneQuery, useMediaQuery } from '../../theme/use-media-query';
 import { Journal } from './Journal';
-import { ListsSeam } from './ListsSeam';
 import './notes.css';
 
 type NotesPart = 'journal' | 'lists';
@@ -33,7 +33,7 @@ export function NotesPage() {
         {!phone && <p class="quiet">A private journal for your thoughts, and simple lists for everything else.</p>}
         <SegmentedControl label="View" value={part} options={options} onChange={setPart} />
       </header>
-      {part === 'journal' ? <Journal view={view} compact={phone} /> : <ListsSeam />}
+      {part === 'journal' ? <Journal view={view} compact={phone} /> : <ListsView />}
     </div>
   );
 }
