@@ -94,7 +94,7 @@ describe.skipIf(!coreBuilt())('Me Notes', () => {
     const [entry] = store.getState().data.journal;
     expect(entry).toMatchObject({ text: 'Good run today', goalId: 'g-walk', link: 'example.com/article', date: testToday });
     expect(entry?.mood).toBeUndefined();
-    expect(field('textarea').value).toBe('');
+    expect(field<HTMLTextAreaElement>('textarea').value).toBe('');
     const link = field<HTMLAnchorElement>('.journal-entry__link');
     expect(link.getAttribute('href')).toBe('https://example.com/article');
     expect(link.textContent).toBe('example.com/article');
