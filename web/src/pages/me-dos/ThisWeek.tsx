@@ -5,7 +5,7 @@ import { Lock, Repeat } from 'lucide-preact';
 import { CheckButton } from '../../controls/CheckButton';
 import type { ActionLine, DateKey, MeDoLine, MeDoWeek } from '../../core/protocol';
 import { useApp } from '../../app/app-context';
-import { routeHash, routeOf } from '../../routes/route';
+import { routeHash, routeOf } from '../../routes/route-text';
 
 type Props = {
   week: MeDoWeek;
