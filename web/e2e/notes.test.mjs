@@ -42,7 +42,7 @@ export const tests = [
       await page.getByRole('img', { name: 'Mood: Good' }).waitFor();
 
       await page.getByRole('button', { name: 'Edit' }).click();
-      await page.getByRole('textbox', { name: 'Journal entry' }).fill('Ran in the sun instead.');
+      await page.getByRole('textbox', { name: 'Journal entry', exact: true }).fill('Ran in the sun instead.');
       await page.locator('.journal-entry--editing').getByRole('button', { name: 'Save entry' }).click();
       await until(async () => (await storedJournal(page))[0]?.text === 'Ran in the sun instead.', 'the edit is written');
       await page.reload();
