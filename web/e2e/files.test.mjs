@@ -53,7 +53,8 @@ export const tests = [
       const before = await shown(page);
       const file = await download(page, 'Export everything (JSON)');
       assert.equal(file.name, 'lumaro-plan.json');
-      assert.equal(file.text, JSON.stringify(before, null, 2), 'the file is the plan, indented by two spaces');
+      assert.deepEqual(JSON.parse(file.text), before, 'the file holds the plan on screen');
+      assert.equal(file.text, JSON.stringify(JSON.parse(file.text), null, 2), 'indented by two spaces');
       await page.getByText('Saved lumaro-plan.json.').waitFor();
       await page.getByText('Look where your browser keeps downloads.').waitFor();
 
