@@ -27,6 +27,9 @@ std::span<const Command> reviewStepCommands();  // the steps they take on the pl
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
 std::span<const Command> listCommands();     // the lists and their small forms
 std::span<const Command> meDoCommands();     // the Me Dos page and the Me Do form
+std::span<const Command> notesCommands();     // Me Notes: the journal and an entry's check
+std::span<const Command> fileCommands();      // plan files: the texts saved
+std::span<const TextCommand> fileTextCommands();  // plan files: a chosen file read
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

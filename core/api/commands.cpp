@@ -52,6 +52,8 @@ std::span<const CommandGroup> commandGroups() {
       {"scorecard", scorecardCommands()},
       {"review", reviewCommands()},
       {"review-steps", reviewStepCommands()},
+      {"notes", notesCommands()},
+      {"files", fileCommands(), fileTextCommands()},
       {"lists", listCommands()},
       {"me-dos", meDoCommands()},
   };

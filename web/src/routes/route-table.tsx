@@ -13,11 +13,12 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
-import { ListsOnlyPage } from '../pages/lists/ListsOnlyPage';
 import { MeDosPage } from '../pages/me-dos/MeDosPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { ReviewPage } from '../pages/review/ReviewPage';
+import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
+import { SettingsPage } from '../pages/settings/SettingsPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -95,7 +96,7 @@ export const routeTable = table({
     page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
-  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <ListsOnlyPage /> },
+  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
@@ -109,7 +110,7 @@ export const routeTable = table({
     page: ({ title }) => <KinfoldPage title={title} />,
   },
   download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }) },
-  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] } },
+  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] }, page: () => <SettingsPage /> },
 });
 
 export type RouteName = keyof typeof routeTable;

@@ -24,6 +24,8 @@ import type { ReviewCommands } from './review';
 import type { ReviewStepsCommands } from './review-steps';
 import type { ListCommands } from './lists';
 import type { MeDoCommands } from './me-dos';
+import type { NotesCommands } from './notes';
+import type { FilesCommands } from './files';
 
 export type * from './records';
 export type * from './plan';
@@ -48,6 +50,8 @@ export type * from './review';
 export type * from './review-steps';
 export type * from './lists';
 export type * from './me-dos';
+export type * from './notes';
+export type * from './files';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -69,12 +73,16 @@ export type Commands = PlanCommands &
   ReviewStepsCommands &
   ListCommands &
   MeDoCommands &
-  BoundaryCommands;
+  BoundaryCommands &
+  NotesCommands &
+  Omit<FilesCommands, FileTextCommandName>;
 
 export type CommandName = keyof Commands;
 
 /** Commands that take one large text attached beside the request (`callWithText`). */
-export type TextCommands = StartCommands;
+export type TextCommands = StartCommands & Pick<FilesCommands, FileTextCommandName>;
+/** Plan files: the chosen file's text goes attached. */
+type FileTextCommandName = 'readPlanFile';
 export type TextCommandName = keyof TextCommands;
 export type ArgsOf<C extends CommandName> = Commands[C]['args'];
 export type ValueOf<C extends CommandName> = Commands[C]['value'];
