@@ -1,7 +1,9 @@
 // Short confirmations shown over the page for a few seconds.
 
 export type ToastTone = 'plain' | 'good';
-export type Toast = { id: string; text: string; tone: ToastTone };
+/** `undo`: the toast of a change that is hard to see carries "Undo", which takes back the last change. */
+export type Toast = { id: string; text: string; tone: ToastTone; undo?: true };
+export type ToastOptions = { undo?: boolean };
 
 /** How long a toast stays before it dismisses itself. */
 export const toastLifetimeMs = 3_800;
