@@ -11,6 +11,8 @@ import type { ListKeys, ListPatch } from './patch';
 export type HistoryStep = {
   /** The store operation the change came from; the core words it. */
   operation: string;
+  /** The id of the record it was about (the goal removed, the check-in made), when there was one. */
+  subject?: string;
   /** The core's patch of the change: applied again to redo it. */
   patch: Patch;
   /** What takes the plan after the change back to the plan before it. */

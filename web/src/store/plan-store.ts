@@ -29,7 +29,7 @@ import {
   type PlanOperationName,
   type ResultOf,
 } from './plan-operations';
-import { makeToastId, toastLifetimeMs, type Toast, type ToastOptions, type ToastTone } from './toast';
+import { makeToastId, toastLifetimeMs, undoToastLifetimeMs, type Toast, type ToastOptions, type ToastTone } from './toast';
 
 export type MeDoForm = { id?: string; prefill?: Record<string, unknown> };
 
@@ -42,13 +42,10 @@ export type StoreState = {
   /** Closed, open for every due measure ("all"), or open for one measure id. */
   checkInFor: null | string;
   meDoForm: MeDoForm | null;
-  /** The words of the last undo or redo, for the page's live region; a new id each time. */
-  historyNote: HistoryNote | null;
 };
 
 /** What an undo or redo took back or made again, in the core's words. */
 export type HistoryChange = { operation: string; words: string };
-export type HistoryNote = HistoryChange & { id: number };
 
 export type Listener = (state: StoreState, previous: StoreState) => void;
 
@@ -107,10 +104,8 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     toasts: [],
     checkInFor: null,
     meDoForm: null,
-    historyNote: null,
   };
   let history: History = emptyHistory;
-  let noteCount = 0;
 
   function commit(next: StoreState): void {
     const previous = state;
@@ -152,7 +147,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
   type Applied = { patch: Patch; result: unknown; before: Plan };
 
   /** Applies the patch of a store answer to the page's copy; the sentence when the answer is not one. */
-  function take(name: string, answer: Result<unknown>): Result<Applied> {
+  function take(name: string, answer: Result<unknown>, named: Record<string, unknown> = {}): Result<Applied> {
     if (!answer.ok) return answer;
     const value = answer.value;
     if (typeof value !== 'object' || value === null || !('patch' in value)) {
@@ -169,14 +164,19 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     // The facts change only with the plan; an answer that changes nothing leaves the state alone.
     if (data !== before) {
       if (replacing.has(name)) history = emptyHistory;
-      else if (inverse) history = recorded(history, { operation: name, patch, inverse, weight: weightOf(patch) + weightOf(inverse) });
+      else if (inverse) {
+        const subject = subjectOf(named, result);
+        const weight = weightOf(patch) + weightOf(inverse);
+        history = recorded(history, { operation: name, ...(subject ? { subject } : {}), patch, inverse, weight });
+      }
       update({ data, facts: factsIn(value) });
     }
     return { ok: true, value: { patch, result, before } };
   }
 
   function run<N extends PlanOperationName>(name: N, args: readonly unknown[]): Result<ResultOf<N>> {
-    const taken = take(name, core.call(name, namedArgs(name, args)));
+    const named = namedArgs(name, args);
+    const taken = take(name, core.call(name, named), named);
     return taken.ok ? { ok: true, value: taken.value.result as ResultOf<N> } : taken;
   }
 
@@ -185,12 +185,14 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     if (!last) return { ok: false, error: way === 'undo' ? 'There is nothing to undo.' : 'There is nothing to redo.' };
     const command = way === 'undo' ? 'undoChange' : 'redoChange';
     const patch = way === 'undo' ? last.inverse : last.patch;
-    const taken = take(command, core.call(command, { patch, operation: last.operation }));
+    const subject = last.subject ? { subject: last.subject } : {};
+    const taken = take(command, core.call(command, { patch, operation: last.operation, ...subject }));
     if (!taken.ok) return taken;
     history = way === 'undo' ? undone(history) : redone(history);
     const words = typeof taken.value.result === 'string' ? taken.value.result : '';
-    noteCount += 1;
-    update({ historyNote: { operation: last.operation, words, id: noteCount } });
+    // Said where every confirmation is said (the toasts are a live region),
+    // however the step was asked for: a key, a toast's "Undo", a dialog.
+    toast(words);
     return { ok: true, value: { operation: last.operation, words } };
   }
 
@@ -217,6 +219,14 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     }
   }
 
+  function toast(text: string, tone: ToastTone = 'plain', options: ToastOptions = {}): string {
+    const id = makeToastId();
+    const shown: Toast = options.undo ? { id, text, tone, undo: true } : { id, text, tone };
+    update({ toasts: [...state.toasts, shown] });
+    setTimeout(() => dismissToast(id), options.undo ? undoToastLifetimeMs : toastLifetimeMs);
+    return id;
+  }
+
   return {
     ...operations,
     decideProposal,
@@ -238,13 +248,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     closeCheckIn: () => update({ checkInFor: null }),
     openMeDoForm: (form) => update({ meDoForm: form ?? {} }),
     closeMeDoForm: () => update({ meDoForm: null }),
-    toast(text, tone = 'plain', options = {}) {
-      const id = makeToastId();
-      const toast: Toast = options.undo ? { id, text, tone, undo: true } : { id, text, tone };
-      update({ toasts: [...state.toasts, toast] });
-      setTimeout(() => dismissToast(id), toastLifetimeMs);
-      return id;
-    },
+    toast,
     dismissToast,
     undo: () => step('undo'),
     redo: () => step('redo'),
@@ -253,6 +257,15 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
 }
 
 const planOperationSet: ReadonlySet<string> = new Set(planOperationNames);
+
+/** The record an operation was about, for the words of its undo: the id it named, or the record it made. */
+function subjectOf(named: Record<string, unknown>, result: unknown): string | undefined {
+  for (const [param, value] of Object.entries(named)) {
+    if (param !== 'scorecardId' && param.endsWith('Id') && typeof value === 'string') return value;
+  }
+  const id = typeof result === 'object' && result !== null ? (result as { id?: unknown }).id : undefined;
+  return typeof id === 'string' ? id : undefined;
+}
 
 function factsIn(answer: object): PlanFacts | null {
   const facts = (answer as { facts?: unknown }).facts;

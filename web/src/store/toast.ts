@@ -7,6 +7,8 @@ export type ToastOptions = { undo?: boolean };
 
 /** How long a toast stays before it dismisses itself. */
 export const toastLifetimeMs = 3_800;
+/** A toast with "Undo" stays longer: time to read it and reach the button. */
+export const undoToastLifetimeMs = 8_000;
 
 /** "t", six random base-36 characters and the last four base-36 digits of the time, as other ids. */
 export function makeToastId(now: number = Date.now(), random: () => number = Math.random): string {

@@ -3,8 +3,11 @@
 // change like any other.
 import type { Patch, StoreAnswer } from './store';
 
-/** A step taken back or again: its patch, and the store operation it came from, which its words name. */
-export type HistoryStepArgs = { patch: Patch; operation: string };
+/**
+ * A step taken back or again: its patch, the store operation it came from and
+ * the id of the record that operation was about, which its words name.
+ */
+export type HistoryStepArgs = { patch: Patch; operation: string; subject?: string };
 
 export type HistoryCommands = {
   /** Applies the inverse of a change; the result says what was undone ("Undone: removed the goal Walk more."). */
