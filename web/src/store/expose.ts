@@ -26,6 +26,9 @@ const pageOperations = [
   // "nothing to undo" is an answer, not a fault.
   'undo',
   'redo',
+  'history',
+  // Start-up's way in, for tools that measure: handing the same plan again ends the history.
+  'setPlan',
 ] as const;
 
 export type ExposedStore = Pick<PlanStore, 'getState' | 'subscribe' | (typeof pageOperations)[number]> & {
