@@ -2,7 +2,7 @@
 // the bounds of what it keeps.
 import { describe, expect, it } from 'vitest';
 import type { Patch, Plan } from '../core/protocol';
-import { emptyHistory, inverseOf, recorded, redone, undone, weightOf, type HistoryStep } from './history';
+import { changesNothing, emptyHistory, inverseOf, recorded, redone, undone, weightOf, type HistoryStep } from './history';
 import { applyPatch } from './patch';
 
 const walk = { id: 'g1', name: 'Walk' };
@@ -33,6 +33,14 @@ describe('the inverse of a change', () => {
     expect({ ...back, updatedAt: 1 }).toEqual(before);
     // Every record comes back as the very object it was.
     back.goals.forEach((goal, i) => expect(goal).toBe(before.goals[i]));
+  });
+
+  it('finds nothing to undo in a change that only stamped the plan (an unknown id)', () => {
+    const before = planOf({});
+    expect(changesNothing(inverseOf(before, { set: { updatedAt: 5 } }))).toBe(true);
+    expect(changesNothing(inverseOf(before, { set: { updatedAt: 5 }, lists: { goals: {} } }))).toBe(true);
+    expect(changesNothing(inverseOf(before, { lists: { goals: { order: ['g2', 'g1', 'g3'] } } }))).toBe(false);
+    expect(changesNothing(inverseOf(before, { unset: ['profile'] }))).toBe(false);
   });
 
   it('puts a removed record back where it stood, and leaves the stamp to the core', () => {

@@ -132,6 +132,16 @@ function inverseOfList(list: readonly unknown[], change: ListPatch, keys?: ListK
   return inverse;
 }
 
+/** True when the patch changes nothing but the stamp: a change of that kind is no step to undo. */
+export function changesNothing(patch: Patch): boolean {
+  const lists = Object.values(patch.lists ?? {}) as ListPatch[];
+  return (
+    Object.keys(patch.set ?? {}).every((field) => field === 'updatedAt') &&
+    !patch.unset?.length &&
+    lists.every((change) => !change.put?.length && !change.removed?.length && !change.order)
+  );
+}
+
 /** About how much a patch holds on to: each record, id and field counts one, a whole list its length. */
 export function weightOf(patch: Patch): number {
   let weight = 0;

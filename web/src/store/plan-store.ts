@@ -20,7 +20,7 @@
 import type { Patch, Plan, PlanFacts, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
 import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
-import { emptyHistory, inverseOf, recorded, redone, undone, weightOf, type History } from './history';
+import { changesNothing, emptyHistory, inverseOf, recorded, redone, undone, weightOf, type History } from './history';
 import { applyPatch, readPatch, type ListKeys } from './patch';
 import {
   namedArgs,
@@ -164,7 +164,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     // The facts change only with the plan; an answer that changes nothing leaves the state alone.
     if (data !== before) {
       if (replacing.has(name)) history = emptyHistory;
-      else if (inverse) {
+      else if (inverse && !changesNothing(inverse)) {
         const subject = subjectOf(named, result);
         const weight = weightOf(patch) + weightOf(inverse);
         history = recorded(history, { operation: name, ...(subject ? { subject } : {}), patch, inverse, weight });
