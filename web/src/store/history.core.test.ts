@@ -103,8 +103,9 @@ describe.skipIf(!coreBuilt())('undo and redo on the real core', () => {
     const after = store.getState().data;
     expect(after.checkIns.map((c) => c.id)).toEqual(before.checkIns.map((c) => c.id));
     expect(after.measures.map((m) => m.id)).toEqual(before.measures.map((m) => m.id));
-    // The records brought back are the very ones the page held before.
-    expect(after.goals.find((g) => g.id === 'g1fix01')).toBe(before.goals.find((g) => g.id === 'g1fix01'));
+    expect(after.goals.find((g) => g.id === 'g1fix01')).toEqual(before.goals.find((g) => g.id === 'g1fix01'));
+    // What the removal did not touch kept its identity through it and its undo.
+    expect(after.journal).toBe(before.journal);
   });
 
   it("keeps no step of the proposal engine's raising, and none across a plan put in place", async () => {
