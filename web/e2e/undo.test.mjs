@@ -92,7 +92,7 @@ export const tests = [
       const dialog = page.getByRole('dialog', { name: 'Check in' });
       await dialog.getByRole('button', { name: 'I did it today' }).click();
       const row = dialog.locator('[data-measure="m-call"]');
-      await row.getByRole('button', { name: 'Undo', exact: true }).waitFor();
+      await row.getByRole('button', { name: 'Undo the check-in for Calls I made' }).waitFor();
       assert.equal((await checkInsOf(page, 'm-call')).length, 2);
 
       // The focus is on the dialog's undo button, out of any field.
@@ -102,15 +102,15 @@ export const tests = [
       await dialog.getByRole('button', { name: 'I did it today' }).waitFor();
 
       await page.keyboard.press('Control+Shift+z');
-      await row.getByRole('button', { name: 'Undo', exact: true }).waitFor();
+      await row.getByRole('button', { name: 'Undo the check-in for Calls I made' }).waitFor();
       assert.deepEqual((await checkInsOf(page, 'm-call')).map((c) => c.date), ['2026-12-09', today]);
 
       // The dialog's undo is the same step: Ctrl+Shift+Z makes it again.
-      await row.getByRole('button', { name: 'Undo', exact: true }).click();
+      await row.getByRole('button', { name: 'Undo the check-in for Calls I made' }).click();
       await dialog.getByRole('button', { name: 'I did it today' }).waitFor();
       assert.equal((await checkInsOf(page, 'm-call')).length, 1);
       await page.keyboard.press('Control+Shift+z');
-      await row.getByRole('button', { name: 'Undo', exact: true }).waitFor();
+      await row.getByRole('button', { name: 'Undo the check-in for Calls I made' }).waitFor();
       assert.equal((await checkInsOf(page, 'm-call')).length, 2);
     },
   },
@@ -165,14 +165,24 @@ export const tests = [
         for (const theme of ['light', 'dark']) {
           await page.evaluate((chosen) => window.__LUMARO_STORE__.setSettings({ theme: chosen }), theme);
           await page.waitForFunction((chosen) => document.documentElement.dataset.theme === chosen, theme);
-          await page.evaluate(() => window.__LUMARO_STORE__.toast('Goal removed', 'good', { undo: true }));
+          // Kept on screen through a scan that may outlast its few seconds on a busy machine.
+          await page.evaluate(() => {
+            const timer = window.setTimeout;
+            window.setTimeout = () => 0;
+            try {
+              window.__LUMARO_STORE__.toast('Goal removed', 'good', { undo: true });
+            } finally {
+              window.setTimeout = timer;
+            }
+          });
           const button = page.locator('.toast').getByRole('button', { name: 'Undo' }).last();
           await button.waitFor();
-          await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
-          await assertAccessible(page, `the Undo toast at ${size.width} px, ${theme}`);
           // Reached from the keyboard too.
           await button.focus();
           assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Undo');
+          await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
+          await assertAccessible(page, `the Undo toast at ${size.width} px, ${theme}`);
+          await page.evaluate(() => window.__LUMARO_STORE__.getState().toasts.forEach((t) => window.__LUMARO_STORE__.dismissToast(t.id)));
         }
         await page.close();
       }

@@ -47,6 +47,9 @@ export function Toasts({ toasts, onUndo }: Props) {
   useEffect(() => {
     const note = (event: Event) => {
       if (!(event.target instanceof Element)) return;
+      // A toast's own "Undo" is no control to keep clear of: moving away from
+      // it under the press would lose the click.
+      if (region.current?.contains(event.target)) return;
       inUse.current = event.target.closest(controls);
       keepClearRef.current();
     };

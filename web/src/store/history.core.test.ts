@@ -79,6 +79,11 @@ describe.skipIf(!coreBuilt())('undo and redo on the real core', () => {
 
   it('says what it undid and redid in the core words, and says it as a toast', async () => {
     const { store } = await openedStore();
+    // A record made is named by itself, not by the record it was made for.
+    store.checkIn('m1fix01', 2);
+    expect(store.history().undo.at(-1)?.subject).toBe(store.getState().data.checkIns.at(-1)!.id);
+    store.undo();
+    store.dismissToast(store.getState().toasts[0]!.id);
     const name = store.getState().data.goals.find((g) => g.id === 'g1fix01')!.name;
     store.removeGoal('g1fix01');
     expect(store.undo()).toEqual({

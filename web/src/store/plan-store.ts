@@ -258,13 +258,14 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
 
 const planOperationSet: ReadonlySet<string> = new Set(planOperationNames);
 
-/** The record an operation was about, for the words of its undo: the id it named, or the record it made. */
+/** The record an operation was about, for the words of its undo: the record it made, or the id it named. */
 function subjectOf(named: Record<string, unknown>, result: unknown): string | undefined {
+  const made = typeof result === 'object' && result !== null ? (result as { id?: unknown }).id : undefined;
+  if (typeof made === 'string') return made;
   for (const [param, value] of Object.entries(named)) {
     if (param !== 'scorecardId' && param.endsWith('Id') && typeof value === 'string') return value;
   }
-  const id = typeof result === 'object' && result !== null ? (result as { id?: unknown }).id : undefined;
-  return typeof id === 'string' ? id : undefined;
+  return undefined;
 }
 
 function factsIn(answer: object): PlanFacts | null {
