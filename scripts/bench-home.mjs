@@ -11,10 +11,11 @@
 //   runs          how many start-ups and taps to time (medians are reported); 9 by default
 //   --route ROUTE the route to open, as its hash says it ("home", "goals", "goal.ID");
 //                 "first" for the id means the heavy plan's first record of that kind
-//                 ("goal.first"); "home" by default
+//                 ("goal.first"; "scorecard.first" is the first goal's scorecard); "home" by default
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
-//                 "open-goal" opens a goal's page from Home; "undo-check-in" and
-//                 "undo-remove-goal" undo a change with a toast's "Undo")
+//                 "open-goal" opens a goal's page from Home, "open-scorecard" a
+//                 scorecard's page, "reorder" moves a goal down on a scorecard's page,
+//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo")
 //   --history-memory  instead of timing, what the undo history holds on the heavy
 //                 plan: the page's heap (after collecting garbage) with a full
 //                 history of check-ins and of goal removals, against none
@@ -140,6 +141,23 @@ const taps = {
       await page.locator('.goal-page h1').waitFor();
     },
   },
+  'open-scorecard': {
+    route: 'home',
+    what: "opening a scorecard's page from its tile on Home",
+    async before(page) {
+      await page.evaluate(() => window.__LUMARO_STORE__.navigate('home'));
+      await page.locator('.home-tile:not(.is-empty)').first().waitFor();
+    },
+    control: { selector: '.home-tile:not(.is-empty)', text: '' },
+    async after(page) {
+      await page.locator('.sc-head h1').waitFor();
+    },
+  },
+  reorder: {
+    route: 'scorecard.first',
+    what: "moving the first-ranked goal down one place with its arrow on the scorecard's page",
+    control: { selector: '.sc-ranked .sc-row:first-child .sc-tool:last-child', text: '' },
+  },
 };
 const tap = flags.press
   ? {
@@ -166,6 +184,8 @@ const route = resolveRoute(flags.press || flags.tap ? tap.route : flags.route);
 function resolveRoute(text) {
   const [name, id] = text.split('.', 2);
   if (id !== 'first') return text;
+  // Scorecards are not records of the plan: the first goal's names one.
+  if (name === 'scorecard') return `scorecard.${plan.goals[0].scorecardId}`;
   const list = plan[`${name}s`];
   if (!Array.isArray(list) || list.length === 0) throw new Error(`The heavy plan has no ${name}s for "${text}".`);
   return `${name}.${list[0].id}`;
