@@ -3,9 +3,12 @@
 // the patch it is handed as a change like any other: checked, stamped, the
 // score index brought up to date, and answered with a patch.
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "api/command_groups.h"
 #include "api/store_answer.h"
+#include "plan/json_object.h"
 #include "plan/json_writer.h"
 #include "store/patch_apply.h"
 #include "store/stamp.h"
@@ -20,6 +23,31 @@ bool setsScoredList(const PlanChange& change) {
   return false;
 }
 
+// The measures whose check-ins the patch takes away or puts: looked up before
+// it is applied, while the plan still holds the check-ins it removes. Empty
+// when it touches none.
+std::vector<std::string> checkInMeasures(const Plan& plan, const rapidjson::Value& patch) {
+  const rapidjson::Value* lists = field(patch, "lists");
+  const rapidjson::Value* change = lists ? field(*lists, "checkIns") : nullptr;
+  if (!change) return {};
+  std::unordered_set<std::string_view> ids;
+  for (const char* part : {"removed", "put"})
+    if (const rapidjson::Value* records = field(*change, part); records && records->IsArray())
+      for (const rapidjson::Value& item : records->GetArray()) {
+        const rapidjson::Value* id = item.IsString() ? &item : field(item, "id");
+        if (id && id->IsString()) ids.insert(textOf(*id));
+        if (const rapidjson::Value* measure = item.IsObject() ? field(item, "measureId") : nullptr;
+            measure && measure->IsString())
+          ids.insert(textOf(*measure));
+      }
+  std::unordered_set<std::string> measures;
+  for (const CheckIn& checkIn : plan.checkIns)
+    if (ids.count(checkIn.id)) measures.insert(checkIn.measureId);
+  for (const Measure& measure : plan.measures)
+    if (ids.count(measure.id)) measures.insert(measure.id);
+  return {measures.begin(), measures.end()};
+}
+
 // {patch, operation, subject?} -> a store answer whose result is what was undone or
 // redone, in words ("Undone: removed the goal Walk more.").
 CommandResult applyHistoryStep(OnOpenPlan& call, Args& args, HistoryWay way) {
@@ -31,11 +59,14 @@ CommandResult applyHistoryStep(OnOpenPlan& call, Args& args, HistoryWay way) {
   // Worded before the patch changes the plan: a removed record is named
   // from the plan while it still holds it.
   const std::string words = changeWords(plan, *patch, operation, way, subject);
+  std::vector<std::string> measures = checkInMeasures(plan, *patch);
   PlanChange change;
   if (auto wrong = applyPatch(plan, *patch, change)) return CommandResult::error(*wrong);
   stamp(plan, call.now, change);
-  if (setsScoredList(change)) call.open.reindex();
-  else if (change.touchesScores()) call.open.reindex(change);
+  // Only check-ins came or went (a check-in undone, or one put back): their
+  // measures' days are redone, not the whole index of years of them.
+  if (setsScoredList(change) || !change.goals.empty() || !change.measures.empty()) call.open.reindex();
+  else if (!change.checkIns.empty()) updateCheckInDays(call.open.index, plan.checkIns, measures);
   JsonWriter result;
   result.string(words);
   return storeAnswer(plan, change, result.text());

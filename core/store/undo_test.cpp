@@ -175,6 +175,11 @@ void undoAndRedoEverything(Core& core, unsigned seed, int count) {
     ASSERT_TRUE(answer["ok"].GetBool()) << command << " " << s.operation << "\n" << canonicalJson(answer);
     history_test::applyPatch(page, answer["value"]["patch"]);
     EXPECT_TRUE(page == parse(core.plan())) << command << " " << s.operation << ": the page's copy went astray";
+    // The open plan's score index follows: its scores are those of the same plan read afresh.
+    const std::string today = std::string(R"("today":")") + kToday + "\"";
+    EXPECT_EQ(canonicalJson(core.ask(R"({"command":"scores","args":{)" + today + "}}")),
+              canonicalJson(core.ask(R"({"command":"scores","args":{"plan":)" + core.plan() + "," + today + "}}")))
+        << command << " " << s.operation;
   };
   for (std::size_t i = steps.size(); i-- > 0;) {
     step("undoChange", steps[i], steps[i].inverse);
