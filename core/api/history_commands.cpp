@@ -30,7 +30,8 @@ std::vector<std::string> checkInMeasures(const Plan& plan, const rapidjson::Valu
   const rapidjson::Value* lists = field(patch, "lists");
   const rapidjson::Value* change = lists ? field(*lists, "checkIns") : nullptr;
   if (!change) return {};
-  std::unordered_set<std::string_view> ids;
+  std::unordered_set<std::string_view> ids;       // check-ins the plan holds now, whose measures they leave
+  std::unordered_set<std::string> measures;       // measures a put check-in names
   for (const char* part : {"removed", "put"})
     if (const rapidjson::Value* records = field(*change, part); records && records->IsArray())
       for (const rapidjson::Value& item : records->GetArray()) {
@@ -38,13 +39,16 @@ std::vector<std::string> checkInMeasures(const Plan& plan, const rapidjson::Valu
         if (id && id->IsString()) ids.insert(textOf(*id));
         if (const rapidjson::Value* measure = item.IsObject() ? field(item, "measureId") : nullptr;
             measure && measure->IsString())
-          ids.insert(textOf(*measure));
+          measures.emplace(textOf(*measure));
       }
-  std::unordered_set<std::string> measures;
-  for (const CheckIn& checkIn : plan.checkIns)
-    if (ids.count(checkIn.id)) measures.insert(checkIn.measureId);
-  for (const Measure& measure : plan.measures)
-    if (ids.count(measure.id)) measures.insert(measure.id);
+  // Check-ins undone are most often the newest: looked for from the end, and
+  // no further once each is found (a put one may be new to the plan).
+  std::size_t left = ids.size();
+  for (auto it = plan.checkIns.rbegin(); it != plan.checkIns.rend() && left > 0; ++it)
+    if (ids.count(it->id)) {
+      measures.insert(it->measureId);
+      --left;
+    }
   return {measures.begin(), measures.end()};
 }
 

@@ -172,8 +172,20 @@ void placeAt(std::vector<Record>& list, std::vector<std::pair<std::size_t, Recor
 template <typename Record>
 void editList(std::vector<Record>& list, std::vector<Record> put, const ListEdit& edit, ListChange& change) {
   if (!edit.removed.empty()) {
-    const std::unordered_set<std::string_view> gone(edit.removed.begin(), edit.removed.end());
-    removeWhere(list, [&](const Record& r) { return gone.count(r.id) > 0; }, change);
+    // A few ids (a check-in undone) are compared directly: cheaper than a
+    // hash of every id of years of check-ins. Every record of a removed id
+    // goes, as the page removes them.
+    if (edit.removed.size() <= 8) {
+      removeWhere(
+          list,
+          [&](const Record& r) {
+            return std::any_of(edit.removed.begin(), edit.removed.end(), [&](const std::string& id) { return r.id == id; });
+          },
+          change);
+    } else {
+      const std::unordered_set<std::string_view> gone(edit.removed.begin(), edit.removed.end());
+      removeWhere(list, [&](const Record& r) { return gone.count(r.id) > 0; }, change);
+    }
   }
   // A put record replaces the first record of its id in place; a new one goes
   // to its place when the patch gives one, else where the list puts new ones.

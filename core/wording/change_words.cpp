@@ -79,13 +79,16 @@ std::string_view nameField(std::string_view list) {
   return "";
 }
 
+// From the end: the records a step is about are most often the newest.
 template <typename Record>
 std::optional<std::string> recordJson(const std::vector<Record>& list, std::string_view id) {
-  const Record* found = findById(list, id);
-  if (!found) return std::nullopt;
-  JsonWriter out;
-  writeRecord(out, *found);
-  return out.take();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->id == id) {
+      JsonWriter out;
+      writeRecord(out, *it);
+      return out.take();
+    }
+  return std::nullopt;
 }
 
 // The record of that id in one of the plan's lists, as JSON text.
