@@ -30,6 +30,7 @@ std::span<const Command> meDoCommands();     // the Me Dos page and the Me Do fo
 std::span<const Command> notesCommands();     // Me Notes: the journal and an entry's check
 std::span<const Command> fileCommands();      // plan files: the texts saved
 std::span<const TextCommand> fileTextCommands();  // plan files: a chosen file read
+std::span<const Command> historyCommands();  // undo and redo of the page's changes
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

@@ -56,6 +56,7 @@ std::span<const CommandGroup> commandGroups() {
       {"files", fileCommands(), fileTextCommands()},
       {"lists", listCommands()},
       {"me-dos", meDoCommands()},
+      {"history", historyCommands()},
   };
   return kGroups;
 }

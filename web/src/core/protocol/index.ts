@@ -26,6 +26,7 @@ import type { ListCommands } from './lists';
 import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
+import type { HistoryCommands } from './history';
 
 export type * from './records';
 export type * from './plan';
@@ -52,6 +53,7 @@ export type * from './lists';
 export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
+export type * from './history';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -75,7 +77,8 @@ export type Commands = PlanCommands &
   MeDoCommands &
   BoundaryCommands &
   NotesCommands &
-  Omit<FilesCommands, FileTextCommandName>;
+  Omit<FilesCommands, FileTextCommandName> &
+  HistoryCommands;
 
 export type CommandName = keyof Commands;
 

@@ -50,12 +50,20 @@ export type PlanListName =
  * the list holds replaces it in place, a new one goes at the end, or at the
  * front of `journal`, `motivation` and `proposals` in the order of `put`;
  * `order` (the list's full id order) comes only when the order changed in any
- * other way. Empty parts are left out.
+ * other way. `at` gives a new record's index in the finished list (placed in
+ * ascending order, after everything else), when it stands inside the list:
+ * a removal undone puts each record back where it stood. Empty parts are left
+ * out.
  */
 export type Patch = {
   set?: Partial<Plan>;
   unset?: string[];
-  lists?: Partial<Record<PlanListName, { removed?: string[]; put?: Record<string, unknown>[]; order?: string[] }>>;
+  lists?: Partial<
+    Record<
+      PlanListName,
+      { removed?: string[]; put?: Record<string, unknown>[]; order?: string[]; at?: Record<string, number> }
+    >
+  >;
 };
 
 /** The answer of every store operation, with the facts of the plan it left. */
