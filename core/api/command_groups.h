@@ -23,6 +23,7 @@ std::span<const Command> checkInCommands();  // the check-in dialog's measures a
 std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
+std::span<const Command> reportsCommands();  // the Reports page
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

@@ -50,6 +50,7 @@ std::span<const CommandGroup> commandGroups() {
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
       {"scorecard", scorecardCommands()},
+      {"reports", reportsCommands()},
   };
   return kGroups;
 }
