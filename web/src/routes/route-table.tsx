@@ -13,6 +13,7 @@ import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { ReportsPage } from '../pages/reports/ReportsPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
@@ -95,7 +96,11 @@ export const routeTable = table({
   motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
-  trends: { title: 'Reports', nav: { label: 'Reports', Icon: ChartLine, also: ['review'] } },
+  trends: {
+    title: 'Reports',
+    nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },
+    page: ({ title }) => <ReportsPage title={title} />,
+  },
   map: { title: 'How it connects', nav: { label: 'How it connects', Icon: Waypoints }, back: () => ({ name: 'home' }) },
   community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },
   kinfold: {

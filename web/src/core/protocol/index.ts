@@ -20,6 +20,7 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ReportsCommands } from './reports';
 
 export type * from './records';
 export type * from './plan';
@@ -40,6 +41,7 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './reports';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -57,7 +59,8 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
-  BoundaryCommands;
+  BoundaryCommands &
+  ReportsCommands;
 
 export type CommandName = keyof Commands;
 
