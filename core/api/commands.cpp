@@ -51,6 +51,7 @@ std::span<const CommandGroup> commandGroups() {
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
       {"scorecard", scorecardCommands()},
       {"reports", reportsCommands()},
+      {"motivation", motivationCommands()},
   };
   return kGroups;
 }

@@ -12,6 +12,7 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { MotivationPage } from '../pages/motivation/MotivationPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { ReportsPage } from '../pages/reports/ReportsPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
@@ -93,7 +94,11 @@ export const routeTable = table({
   },
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
   notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },
-  motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
+  motivation: {
+    title: 'Motivation',
+    nav: { label: 'Motivation', Icon: Flame },
+    page: ({ title }) => <MotivationPage title={title} />,
+  },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
   trends: {

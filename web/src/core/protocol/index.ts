@@ -21,6 +21,7 @@ import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
 import type { ReportsCommands } from './reports';
+import type { MotivationCommands } from './motivation';
 
 export type * from './records';
 export type * from './plan';
@@ -42,6 +43,7 @@ export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
 export type * from './reports';
+export type * from './motivation';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -60,7 +62,8 @@ export type Commands = PlanCommands &
   CoachingCommands &
   DraftingCommands &
   BoundaryCommands &
-  ReportsCommands;
+  ReportsCommands &
+  MotivationCommands;
 
 export type CommandName = keyof Commands;
 
