@@ -25,6 +25,7 @@ std::span<const Command> coachingCommands();  // the proposal engine run on the 
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
 std::span<const Command> reportsCommands();  // the Reports page
 std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check
+std::span<const Command> connectionsCommands();  // How it connects: the board and its arrows
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

@@ -52,6 +52,7 @@ std::span<const CommandGroup> commandGroups() {
       {"scorecard", scorecardCommands()},
       {"reports", reportsCommands()},
       {"motivation", motivationCommands()},
+      {"connections", connectionsCommands()},
   };
   return kGroups;
 }

@@ -12,6 +12,7 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { MapPage } from '../pages/map/MapPage';
 import { MotivationPage } from '../pages/motivation/MotivationPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { ReportsPage } from '../pages/reports/ReportsPage';
@@ -106,7 +107,12 @@ export const routeTable = table({
     nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },
     page: ({ title }) => <ReportsPage title={title} />,
   },
-  map: { title: 'How it connects', nav: { label: 'How it connects', Icon: Waypoints }, back: () => ({ name: 'home' }) },
+  map: {
+    title: 'How it connects',
+    nav: { label: 'How it connects', Icon: Waypoints },
+    back: () => ({ name: 'home' }),
+    page: ({ title }) => <MapPage title={title} />,
+  },
   community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },
   kinfold: {
     title: (_route, { groupName }) => groupName?.trim() || 'Kinfold',

@@ -22,6 +22,7 @@ import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
 import type { ReportsCommands } from './reports';
 import type { MotivationCommands } from './motivation';
+import type { ConnectionsCommands } from './connections';
 
 export type * from './records';
 export type * from './plan';
@@ -44,6 +45,7 @@ export type * from './drafting';
 export type * from './start';
 export type * from './reports';
 export type * from './motivation';
+export type * from './connections';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -63,7 +65,8 @@ export type Commands = PlanCommands &
   DraftingCommands &
   BoundaryCommands &
   ReportsCommands &
-  MotivationCommands;
+  MotivationCommands &
+  ConnectionsCommands;
 
 export type CommandName = keyof Commands;
 
