@@ -62,18 +62,37 @@ struct Scored {
   ScoreView view;
 };
 
+// Every active goal's measures with their views, worked out once for the
+// tiles and the grid.
+struct MeasureScored {
+  const Goal* goal;
+  const Measure* measure;
+  MeasureView view;
+};
+
+std::vector<MeasureScored> measureViews(const std::vector<const Goal*>& goals, const ScoreIndex& index,
+                                        const DateKey& ref) {
+  std::vector<MeasureScored> out;
+  for (const Goal* goal : goals)
+    for (const Measure* measure : measuresOf(index, goal->id))
+      out.push_back({goal, measure, measureView(index, *measure, *goal, ref)});
+  return out;
+}
+
 void fillTiles(ReportsView& view, const ScoreView& plan, const std::vector<const Goal*>& goals,
-               const ScoreIndex& index, const DateKey& ref, const BalanceWords& balance) {
+               const std::vector<MeasureScored>& measures, const BalanceWords& balance) {
   ReportsTile all = tile("All of me", scoreText(plan.score), plan.provisional ? "This week so far" : "Last full week");
   all.face = faceFor(plan.score);
   view.tiles.push_back(std::move(all));
 
   OnCourse goalsOn, doing, getting;
+  std::size_t at = 0;
   for (const Goal* goal : goals) {
     double sum = 0;
     int scored = 0;
-    for (const Measure* measure : measuresOf(index, goal->id)) {
-      const std::optional<double> score = measureView(index, *measure, *goal, ref).score;
+    for (; at < measures.size() && measures[at].goal == goal; ++at) {
+      const Measure* measure = measures[at].measure;
+      const std::optional<double> score = measures[at].view.score;
       if (!score) continue;
       sum += *score;
       ++scored;
@@ -99,31 +118,31 @@ void fillTiles(ReportsView& view, const ScoreView& plan, const std::vector<const
                                                    : "Within reach"));
 }
 
-void fillGrid(ReportsView& view, const Plan& plan, const ScoreIndex& index, const DateKey& ref,
-              const std::vector<const Goal*>& goals) {
+void fillGrid(ReportsView& view, const Plan& plan, const std::vector<MeasureScored>& measures) {
   for (ScorecardId id : kScorecardIds) {
     const Scorecard card = scorecardOf(plan, id);
     GridGroup group{id, card.name, card.hue, {}};
-    for (const Goal* goal : goals) {
+    const Goal* previous = nullptr;
+    for (const MeasureScored& scored : measures) {
+      const Goal* goal = scored.goal;
       if (goal->scorecardId != id) continue;
-      bool first = true;
-      for (const Measure* measure : measuresOf(index, goal->id)) {
-        const MeasureView measured = measureView(index, *measure, *goal, ref);
-        GridRow row;
-        row.goalId = goal->id;
-        if (first) row.goalName = goal->name;
-        first = false;
-        row.measureId = measure->id;
-        row.measure = measure->label;
-        row.role = measure->role == MeasureRole::doing ? "What I do" : "What I get";
-        row.target = gridTarget(*measure);
-        row.lastWeek = lastWeekText(*measure, measured.lastActual);
-        row.face = faceFor(measured.score);
-        row.status = std::string(faceWordFor(measured.score));
-        row.scoreText = scoreText(measured.score);
-        row.change = gridChange(measured.series);
-        group.rows.push_back(std::move(row));
-      }
+      const Measure* measure = scored.measure;
+      const MeasureView& measured = scored.view;
+      const bool first = goal != previous;
+      previous = goal;
+      GridRow row;
+      row.goalId = goal->id;
+      if (first) row.goalName = goal->name;
+      row.measureId = measure->id;
+      row.measure = measure->label;
+      row.role = measure->role == MeasureRole::doing ? "What I do" : "What I get";
+      row.target = gridTarget(*measure);
+      row.lastWeek = lastWeekText(*measure, measured.lastActual);
+      row.face = faceFor(measured.score);
+      row.status = std::string(faceWordFor(measured.score));
+      row.scoreText = scoreText(measured.score);
+      row.change = gridChange(measured.series);
+      group.rows.push_back(std::move(row));
     }
     if (!group.rows.empty()) view.grid.push_back(std::move(group));
   }
@@ -300,7 +319,8 @@ ReportsView buildReports(const Plan& plan, const ScoreIndex& index, const DateKe
   view.balance.line = balance.line;
   view.balance.tilting = balance.tilting;
 
-  fillTiles(view, planScore, goals, index, ref, balance);
+  const std::vector<MeasureScored> measures = measureViews(goals, index, ref);
+  fillTiles(view, planScore, goals, measures, balance);
 
   view.overall.reading = readingOf(planScore);
   const bool anyWeek = std::any_of(planScore.series.begin(), planScore.series.end(),
@@ -310,7 +330,7 @@ ReportsView buildReports(const Plan& plan, const ScoreIndex& index, const DateKe
   view.overall.series = planScore.series;
   view.overall.floor = sparkFloor({planScore.series});
 
-  fillGrid(view, plan, index, ref, goals);
+  fillGrid(view, plan, measures);
 
   std::vector<Scored> scored;
   scored.reserve(goals.size());
