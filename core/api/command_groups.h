@@ -22,6 +22,8 @@ std::span<const Command> scorecardCommands();  // one scorecard's page
 std::span<const Command> checkInCommands();  // the check-in dialog's measures and rows
 std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
+std::span<const Command> reviewCommands();    // the approvals page and the weekly review
+std::span<const Command> reviewStepCommands();  // the steps they take on the plan
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
 std::span<const Command> reportsCommands();  // the Reports page
 std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check

@@ -53,6 +53,8 @@ std::span<const CommandGroup> commandGroups() {
       {"reports", reportsCommands()},
       {"motivation", motivationCommands()},
       {"connections", connectionsCommands()},
+      {"review", reviewCommands()},
+      {"review-steps", reviewStepCommands()},
   };
   return kGroups;
 }

@@ -7,6 +7,7 @@ import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
+import { ApprovalsPage } from '../pages/approvals/ApprovalsPage';
 import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
@@ -16,6 +17,7 @@ import { MapPage } from '../pages/map/MapPage';
 import { MotivationPage } from '../pages/motivation/MotivationPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
 import { ReportsPage } from '../pages/reports/ReportsPage';
+import { ReviewPage } from '../pages/review/ReviewPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
@@ -100,8 +102,8 @@ export const routeTable = table({
     nav: { label: 'Motivation', Icon: Flame },
     page: ({ title }) => <MotivationPage title={title} />,
   },
-  review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
-  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
+  review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
+  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
   trends: {
     title: 'Reports',
     nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },

@@ -41,7 +41,11 @@ export type StoreState = {
   /** Closed, open for every due measure ("all"), or open for one measure id. */
   checkInFor: null | string;
   meDoForm: MeDoForm | null;
+  /** The weekly review's week and step, kept while the page stays loaded so leaving and coming back resumes there. */
+  reviewPlace: ReviewPlace | null;
 };
+
+export type ReviewPlace = { week: string; step: number };
 
 export type Listener = (state: StoreState, previous: StoreState) => void;
 
@@ -72,6 +76,7 @@ export type PlanStore = PlanOperationMethods & {
   closeMeDoForm(): void;
   toast(text: string, tone?: ToastTone): string;
   dismissToast(id: string): void;
+  rememberReviewPlace(place: ReviewPlace | null): void;
 };
 
 export function createPlanStore(core: StoreCore, initialPlan: Plan, options: StoreOptions = {}): PlanStore {
@@ -86,6 +91,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     toasts: [],
     checkInFor: null,
     meDoForm: null,
+    reviewPlace: null,
   };
 
   function commit(next: StoreState): void {
@@ -188,6 +194,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
       return id;
     },
     dismissToast,
+    rememberReviewPlace: (place) => update({ reviewPlace: place }),
   };
 }
 

@@ -23,6 +23,8 @@ import type { StartCommands } from './start';
 import type { ReportsCommands } from './reports';
 import type { MotivationCommands } from './motivation';
 import type { ConnectionsCommands } from './connections';
+import type { ReviewCommands } from './review';
+import type { ReviewStepsCommands } from './review-steps';
 
 export type * from './records';
 export type * from './plan';
@@ -46,6 +48,8 @@ export type * from './start';
 export type * from './reports';
 export type * from './motivation';
 export type * from './connections';
+export type * from './review';
+export type * from './review-steps';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -63,6 +67,8 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
+  ReviewCommands &
+  ReviewStepsCommands &
   BoundaryCommands &
   ReportsCommands &
   MotivationCommands &

@@ -3,6 +3,7 @@
 // wrong type is an error naming it, and nothing changes. An id that names no
 // record changes nothing but `updatedAt`.
 import type { CoachingCommands } from './coaching';
+import type { ReviewStepsCommands } from './review-steps';
 import type { PlanFacts } from './keeping';
 import type {
   Change,
@@ -173,7 +174,8 @@ export type StoreOperations = {
   /** "approved" with an `open` change: the page navigates to its route. */
   decideProposal: Op<{ proposalId: string; optionId?: string }, Decision>;
   settleProposal: Op<{ proposalId: string; added: number; of: number }>;
-  approveAllProposals: Op<Record<string, never>>;
+  /** How many took effect and how many no longer fitted, whether a check-in nudge was approved, and the toast. */
+  approveAllProposals: Op<Record<string, never>, { approved: number; stale: number; checkIn: boolean; toast: string }>;
 
   completeReview: Op<{ weekKey: WeekKey }>;
   addPoints: Op<{ reason: string; amount: number }, PointsEntry>;
@@ -184,4 +186,4 @@ export type StoreOperations = {
 };
 
 /** Every operation that changes the open plan: the store's methods (src/store/plan-operations.ts). */
-export type PlanOperations = StoreOperations & CoachingCommands;
+export type PlanOperations = StoreOperations & CoachingCommands & ReviewStepsCommands;
