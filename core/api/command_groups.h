@@ -31,6 +31,9 @@ std::span<const Command> notesCommands();     // Me Notes: the journal and an en
 std::span<const Command> fileCommands();      // plan files: the texts saved
 std::span<const TextCommand> fileTextCommands();  // plan files: a chosen file read
 std::span<const Command> historyCommands();  // undo and redo of the page's changes
+std::span<const Command> reportsCommands();  // the Reports page
+std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check
+std::span<const Command> connectionsCommands();  // How it connects: the board and its arrows
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

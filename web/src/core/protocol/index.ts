@@ -20,6 +20,9 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ReportsCommands } from './reports';
+import type { MotivationCommands } from './motivation';
+import type { ConnectionsCommands } from './connections';
 import type { ReviewCommands } from './review';
 import type { ReviewStepsCommands } from './review-steps';
 import type { ListCommands } from './lists';
@@ -47,6 +50,9 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './reports';
+export type * from './motivation';
+export type * from './connections';
 export type * from './review';
 export type * from './review-steps';
 export type * from './lists';
@@ -78,7 +84,10 @@ export type Commands = PlanCommands &
   BoundaryCommands &
   NotesCommands &
   Omit<FilesCommands, FileTextCommandName> &
-  HistoryCommands;
+  HistoryCommands &
+  ReportsCommands &
+  MotivationCommands &
+  ConnectionsCommands;
 
 export type CommandName = keyof Commands;
 
