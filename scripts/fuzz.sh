@@ -23,7 +23,7 @@ fi
 # Target and the longest input it is given: a plan or a request holding one
 # needs room for a few goals; any JSON text less; a goal sentence is read up
 # to 240 characters, so a few thousand bytes cover cutting a longer one.
-targets=(plan_read_fuzz:16384 boundary_fuzz:16384 canonical_json_fuzz:8192 sentence_reader_fuzz:4096)
+targets=(plan_read_fuzz:16384 plan_file_fuzz:16384 boundary_fuzz:16384 canonical_json_fuzz:8192 sentence_reader_fuzz:4096)
 fuzz_dir=$root/core/fuzz
 
 echo "== building the fuzz targets (clang, $build)"

@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   emscripten clang lld libclang-rt-14-dev
   chromium webkit2gtk-driver xvfb xauth
+  # Calc without a display, for the test that opens the CSV files (about 90 s to install)
+  libreoffice-calc-nogui
 )
 # Debian's own Node.js and npm stay whatever the page runs on: Debian's
 # Emscripten runs on /usr/bin/node, and npm installs the project's Node.js.

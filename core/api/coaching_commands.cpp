@@ -4,7 +4,6 @@
 
 #include "api/command_groups.h"
 #include "api/store_answer.h"
-#include "coaching/coaching_json.h"
 #include "coaching/proposal_engine.h"
 #include "coaching/raising.h"
 #include "store/proposals.h"
@@ -25,19 +24,11 @@ CommandResult runProposalEngineCommand(OnOpenPlan& call, Args&) {
   return storeAnswer(plan, change, std::to_string(plan.proposals.size() - before));
 }
 
-// {today?} -> the vital few picks of the week: [{goal, item, change, lastScore}].
-CommandResult vitalFewPicksCommand(OnOpenPlan& call, Args&) {
-  JsonWriter out;
-  writeVitalFewPicks(out, vitalFewPicks(call.open.plan, call.open.index, call.today));
-  return CommandResult::value(out.take());
-}
-
 }  // namespace
 
 std::span<const Command> coachingCommands() {
   static constexpr Command kCommands[] = {
       {"runProposalEngine", onOpenPlan<runProposalEngineCommand>},
-      {"vitalFewPicks", onOpenPlan<vitalFewPicksCommand>},
   };
   return kCommands;
 }

@@ -56,7 +56,11 @@ TEST_P(Contract, AnswersAsTheFixtureSays) {
   CoreState state;
   for (rapidjson::SizeType i = 0; i < steps.Size(); ++i) {
     rapidjson::Value& step = steps[i];
-    std::string answer = handle(state, canonicalJson(step["request"]), 0);
+    // A step may attach a text beside its request, as the page does for a file's text.
+    std::optional<std::string_view> attached;
+    if (step.HasMember("text") && step["text"].IsString())
+      attached = std::string_view(step["text"].GetString(), step["text"].GetStringLength());
+    std::string answer = handle(state, canonicalJson(step["request"]), 0, attached);
     rapidjson::Document got;
     got.Parse<rapidjson::kParseFullPrecisionFlag>(answer.c_str());
     ASSERT_FALSE(got.HasParseError()) << answer;

@@ -402,7 +402,8 @@ CommandResult toggleActionDoneCommand(OnOpenPlan& call, Args& args) {
 
 // ---------------------------------------------------------------- Me Dos
 
-CommandResult addMeDoCommand(OnOpenPlan& call, Args& args) {
+// The Me Do form's fields, as addMeDo and editMeDo read them.
+MeDoInput meDoInputOf(Args& args) {
   Args in = args.inside(args.record("input"));
   MeDoInput input;
   input.item = in.text("item");
@@ -419,9 +420,24 @@ CommandResult addMeDoCommand(OnOpenPlan& call, Args& args) {
   input.motivation = in.optionalText("motivation");
   input.ifNot = in.optionalText("ifNot");
   args.failWith(in);
+  return input;
+}
+
+CommandResult addMeDoCommand(OnOpenPlan& call, Args& args) {
+  const MeDoInput input = meDoInputOf(args);
   if (!args.ok()) return CommandResult::error(args);
   return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
     return recordJson(addMeDo(plan, input, context, change));
+  });
+}
+
+CommandResult editMeDoCommand(OnOpenPlan& call, Args& args) {
+  const std::string meDoId = args.text("meDoId");
+  const MeDoInput input = meDoInputOf(args);
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext&, PlanChange& change) {
+    editMeDo(plan, meDoId, input, change);
+    return std::string("null");
   });
 }
 
@@ -492,6 +508,28 @@ CommandResult updateListCommand(OnOpenPlan& call, Args& args) {
 
 CommandResult removeListCommand(OnOpenPlan& c, Args& a) {
   return byIdCommand(c, a, "listId", removeList);
+}
+
+// {listId, text} -> the new line, or null when the list is not there or the text is blank.
+CommandResult addListLineCommand(OnOpenPlan& call, Args& args) {
+  const std::string listId = args.text("listId");
+  const std::string text = args.text("text");
+  if (!args.ok()) return CommandResult::error(args);
+  return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
+    const std::optional<ListLine> line = addListLine(plan, listId, text, context, change);
+    if (!line) return std::string("null");
+    JsonWriter out;
+    out.startObject();
+    member(out, "id", line->id);
+    member(out, "text", line->text);
+    flagMember(out, "done", line->done);
+    out.endObject();
+    return out.take();
+  });
+}
+
+CommandResult finishListNameCommand(OnOpenPlan& c, Args& a) {
+  return byIdCommand(c, a, "listId", finishListName);
 }
 
 CommandResult addMotivationCommand(OnOpenPlan& call, Args& args) {
@@ -664,12 +702,15 @@ std::span<const Command> storeCommands() {
       {"updateMeDo", onOpenPlan<updateMeDoCommand>},
       {"removeMeDo", onOpenPlan<removeMeDoCommand>},
       {"toggleMeDo", onOpenPlan<toggleMeDoCommand>},
+      {"editMeDo", onOpenPlan<editMeDoCommand>},
       {"addJournal", onOpenPlan<addJournalCommand>},
       {"updateJournal", onOpenPlan<updateJournalCommand>},
       {"removeJournal", onOpenPlan<removeJournalCommand>},
       {"addList", onOpenPlan<addListCommand>},
       {"updateList", onOpenPlan<updateListCommand>},
       {"removeList", onOpenPlan<removeListCommand>},
+      {"addListLine", onOpenPlan<addListLineCommand>},
+      {"finishListName", onOpenPlan<finishListNameCommand>},
       {"addMotivation", onOpenPlan<addMotivationCommand>},
       {"removeMotivation", onOpenPlan<removeMotivationCommand>},
       {"raiseProposals", onOpenPlan<raiseProposalsCommand>},

@@ -71,9 +71,7 @@ std::optional<std::map<std::string, std::string>> readOptions(const std::vector<
 std::optional<DateKey> todayOption(const std::map<std::string, std::string>& options, std::string& problem) {
   auto given = options.find("--today");
   if (given == options.end()) {
-    using namespace std::chrono;
-    const double now = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    return todayKey(std::nullopt, now);
+    return todayKey(std::nullopt, nowMs());
   }
   if (!isDateKey(given->second)) {
     problem = "--today takes a date written as YYYY-MM-DD.";
@@ -109,6 +107,9 @@ bool loadValidPlan(const std::string& path, Plan& plan, int& status) {
   }
   plan = std::move(*loaded.plan);
   return true;
+Time nowMs() {
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace lumaro::cli

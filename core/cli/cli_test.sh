@@ -77,5 +77,33 @@ expect "smart refuses text that is not JSON" 2 '^$' 'is not JSON' -- smart "$dat
 expect "smart refuses a missing file" 2 '^$' 'no such file' -- smart "$data/nothing-here.json"
 expect "smart refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- smart "$data/card.json" --today 2026/03/10
 
+# Plan files: the CSV files byte for byte as the app saves them, and import.
+# same-bytes NAME GOLDEN -- ARGS...: standard output is exactly the golden file.
+same_bytes() {
+  local name=$1 golden=$2
+  shift 3
+  if "$tool" "$@" 2>/dev/null | cmp -s - "$golden"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAIL %s: differs from %s\n' "$name" "$golden"
+  fi
+}
+same_bytes "csv checkins writes the check-ins file" "$data/awkward-check-ins.csv" -- csv checkins "$data/awkward-plan.json"
+same_bytes "csv goals writes the goals file as of --today" "$data/awkward-goals.csv" -- csv goals "$data/awkward-plan.json" --today 2026-12-16
+expect "csv files begin with a byte-order mark" 0 '^'$'\xef\xbb\xbf''Date,Scorecard,' '^$' -- csv checkins "$data/plan.json"
+expect "csv goals works without --today" 0 '^'$'\xef\xbb\xbf''Scorecard,Also in,' '^$' -- csv goals "$data/plan.json"
+expect "csv refuses a file kind it does not write" 2 '^$' '^Unknown file "meDos"' -- csv meDos "$data/plan.json"
+expect "csv checkins takes no --today" 2 '^$' '^Unknown option --today' -- csv checkins "$data/plan.json" --today 2026-12-16
+expect "csv needs a file" 2 '^$' 'Usage: lumaro-plan csv' -- csv goals
+expect "csv of a missing file is a run error" 2 '^$' 'no such file' -- csv checkins "$data/nothing-here.json"
+expect "csv of a file that holds no plan says why" 1 '^$' '^That file is not a whole Lumaro plan\. Item 1 in goals has an unknown scorecard\. Choose a file made with Export everything \(JSON\)\. Nothing was changed\.$' -- csv goals "$data/no-also-in.json"
+expect "import gives the plan ready to use" 0 '^\{"schema":1,"updatedAt":1765800000000,"profile":\{"name":"Zoë 🌱",' '^$' -- import "$data/awkward-plan.json"
+expect "import moves old goal lines" 0 '"goalLines":\{"long-2":"Run a marathon"\}' '^$' -- import "$data/old-goal-lines.json"
+expect "import of text that is not JSON says so" 1 '^$' '^That file could not be read as a plan\. Choose a file made with Export everything \(JSON\)\. Nothing was changed\.$' -- import "$data/not-json.txt"
+expect "import of a plan with a problem says which" 1 '^$' '^That file is not a whole Lumaro plan\. Item 1 in goals has an unknown scorecard\.' -- import "$data/no-also-in.json"
+expect "import of a missing file is a run error" 2 '^$' 'no such file' -- import "$data/nothing-here.json"
+expect "import takes one file" 2 '^$' 'Usage: lumaro-plan import FILE' -- import "$data/plan.json" "$data/plan.json"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -9,6 +9,9 @@
 //   lumaro-plan smart CARD.json [--today YYYY-MM-DD]
 //   lumaro-plan proposals FILE [--today YYYY-MM-DD]
 //   lumaro-plan vital-few FILE [--today YYYY-MM-DD]
+//   lumaro-plan csv checkins FILE
+//   lumaro-plan csv goals FILE [--today YYYY-MM-DD]
+//   lumaro-plan import FILE
 //
 // Exit status: 0 done, 1 the file is not a valid plan, 2 the command could not
 // run (bad arguments, a missing or unreadable file).
@@ -17,6 +20,7 @@
 
 #include "cli/cli_io.h"
 #include "cli/coaching_commands.h"
+#include "cli/file_commands.h"
 #include "cli/goal_commands.h"
 #include "cli/plan_commands.h"
 
@@ -26,7 +30,8 @@ constexpr const char* kUsage =
     "Usage: lumaro-plan check FILE | migrate FILE | scores FILE [--today YYYY-MM-DD] [--weeks N]"
     " | draft \"SENTENCE\" [--scorecard ID] [--today YYYY-MM-DD] | tags \"TEXT\" [--scorecard ID]"
     " | smart CARD.json [--today YYYY-MM-DD] | proposals FILE [--today YYYY-MM-DD]"
-    " | vital-few FILE [--today YYYY-MM-DD]";
+    " | vital-few FILE [--today YYYY-MM-DD] | csv checkins FILE | csv goals FILE [--today YYYY-MM-DD]"
+    " | import FILE";
 
 }  // namespace
 
@@ -44,5 +49,7 @@ int main(int argc, char** argv) {
   if (command == "smart") return smartCommand(args);
   if (command == "proposals") return proposalsCommand(args);
   if (command == "vital-few") return vitalFewCommand(args);
+  if (command == "csv") return csvCommand(args);
+  if (command == "import") return importCommand(args);
   return failRun("Unknown command \"" + command + "\". " + kUsage);
 }

@@ -140,14 +140,20 @@ TEST(CourseCorrection, ReasonSaysThePaceWhenBehind) {
 
 TEST(CourseCorrection, AtMostOneWaitsPerGoalAndOneComesPerMonth) {
   Scenario run;
-  for (const char* id : {"g1", "g2", "g3"}) addScoredGoal(run.plan, goal(id), 20);
+  for (const char* id : {"g1", "g2", "g3", "g4"}) addScoredGoal(run.plan, goal(id), 20);
   run.plan.proposals = {
       heldProposal("course:g1:2026-02", ProposalKind::courseCorrection, ProposalState::waiting, "g1"),
-      heldProposal("course:g2:2026-03", ProposalKind::courseCorrection, ProposalState::dismissed, "g2"),
+      heldProposal("course:g2:2026-02", ProposalKind::courseCorrection, ProposalState::waiting, "g2"),
+      heldProposal("course:g3:2026-03", ProposalKind::courseCorrection, ProposalState::dismissed, "g3"),
   };
-  // g1 has one waiting from last month, g2 was dismissed this month; g3 still gets one.
+  // g1 and g2 still have theirs waiting, g3 was answered this month; g4 gets one.
   EXPECT_EQ(keysOf(ofKind(run.propose(), ProposalKind::courseCorrection)),
-            std::vector<std::string>{"course:g3:2026-03"});
+            std::vector<std::string>{"course:g4:2026-03"});
+  // Next month g3 may have one again; g1 and g2 still wait.
+  for (const char* id : {"g1", "g2", "g3", "g4"})
+    run.plan.checkIns.push_back(checkIn(std::string("m-") + id, "2026-03-24", 20));
+  EXPECT_EQ(keysOf(ofKind(run.propose("2026-04-01"), ProposalKind::courseCorrection)),
+            (std::vector<std::string>{"course:g3:2026-04", "course:g4:2026-04"}));
 }
 
 TEST(CourseCorrection, LowestScoreFirstAndUnscoredLast) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coaching/engine_run.h"
@@ -43,6 +44,11 @@ void raiseCheckInNudge(const EngineRun& run, Raising& raising);
 // Library goals for a scorecard set up without an active goal, those that
 // fit the statements rated lowest first.
 void raiseNewGoals(const EngineRun& run, Raising& raising);
+
+// The short label that names a kind on its cards: "Time to evaluate",
+// "Course correction", "The vital few", "Balance", "Weekly review",
+// "Check-in", "A goal to consider".
+std::string_view proposalKindLabel(ProposalKind kind);
 
 // The key of the vital few for the run's week.
 std::string vitalFewKey(const EngineRun& run);

@@ -1,5 +1,7 @@
 #include "coaching/raising.h"
 
+#include "coaching/proposal_kinds.h"
+
 namespace lumaro {
 namespace {
 
@@ -20,6 +22,19 @@ bool blocks(const Proposal& held, ProposalKind kind, const std::string& key, con
 }
 
 }  // namespace
+
+std::string_view proposalKindLabel(ProposalKind kind) {
+  switch (kind) {
+    case ProposalKind::evaluate: return "Time to evaluate";
+    case ProposalKind::courseCorrection: return "Course correction";
+    case ProposalKind::vitalFew: return "The vital few";
+    case ProposalKind::balance: return "Balance";
+    case ProposalKind::weeklyReview: return "Weekly review";
+    case ProposalKind::checkInNudge: return "Check-in";
+    case ProposalKind::newGoal: break;
+  }
+  return "A goal to consider";
+}
 
 bool runIsFull(const Raising& raising) { return raising.added.size() >= kProposalsPerRun; }
 

@@ -23,7 +23,13 @@ struct MeDoInput {
   std::optional<std::string> ifNot;
 };
 
+// The form's fields as the record keeps them: the item trimmed, optional
+// texts trimmed and left out when blank, the priority rounded and held to
+// 1..10, at most four scorecards.
 MeDo addMeDo(Plan& plan, const MeDoInput& input, StoreContext& context, PlanChange& change);
+// The same fields laid over the Me Do of that id; done, its time and the
+// creation time stay.
+void editMeDo(Plan& plan, const std::string& meDoId, const MeDoInput& input, PlanChange& change);
 void putMeDo(Plan& plan, const MeDo& meDo, PlanChange& change);
 void removeMeDo(Plan& plan, const std::string& meDoId, PlanChange& change);
 

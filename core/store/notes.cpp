@@ -50,6 +50,24 @@ void removeList(Plan& plan, const std::string& listId, PlanChange& change) {
   removeById(plan.lists, listId, change.lists);
 }
 
+std::optional<ListLine> addListLine(Plan& plan, const std::string& listId, const std::string& text,
+                                    StoreContext& context, PlanChange& change) {
+  PlanList* list = findById(plan.lists, listId);
+  const std::string kept = cutToLength(trimmedText(text), 200);
+  if (!list || kept.empty()) return std::nullopt;
+  ListLine line{newId(context, "ln", list->lines), kept, false, {}};
+  list->lines.push_back(line);
+  change.lists.markPut(listId);
+  return line;
+}
+
+void finishListName(Plan& plan, const std::string& listId, PlanChange& change) {
+  PlanList* list = findById(plan.lists, listId);
+  if (!list || !trimmedText(list->name).empty()) return;
+  list->name = "New list";
+  change.lists.markPut(listId);
+}
+
 Keepsake addMotivation(Plan& plan, const KeepsakeInput& input, StoreContext& context, PlanChange& change) {
   Keepsake keepsake{newId(context, "mo", plan.motivation), input.kind, trimmedText(input.text), input.link,
                     context.now, {}};

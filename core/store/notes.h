@@ -29,6 +29,14 @@ PlanList addList(Plan& plan, const std::string& name, StoreContext& context, Pla
 void putList(Plan& plan, const PlanList& list, PlanChange& change);
 void removeList(Plan& plan, const std::string& listId, PlanChange& change);
 
+// A line at the end of the list: the text trimmed and cut to 200 characters.
+// None for a list that is not there or a text that is blank.
+std::optional<ListLine> addListLine(Plan& plan, const std::string& listId, const std::string& text,
+                                    StoreContext& context, PlanChange& change);
+
+// Once a name has been typed: a blank one becomes "New list".
+void finishListName(Plan& plan, const std::string& listId, PlanChange& change);
+
 struct KeepsakeInput {
   KeepsakeKind kind = KeepsakeKind::note;
   std::string text;

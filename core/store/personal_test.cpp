@@ -135,6 +135,58 @@ TEST(Notes, NewEntriesAndKeepsakesGoFirstAndListsLast) {
   EXPECT_EQ(p.lists.back().id, blank.id);
 }
 
+TEST(EditMeDo, LaysTheFormOverTheMeDoAndKeepsItsTick) {
+  Plan p = plan();
+  Session s;
+  MeDoInput input;
+  input.item = "Call mum";
+  input.motivation = "She worries";
+  const MeDo added = addMeDo(p, input, s.context, s.change);
+  toggleMeDo(p, added.id, s.context, s.change);
+  MeDoInput changed;
+  changed.item = "  Call mum tonight ";
+  changed.description = "   ";
+  changed.motivation = " Because ";
+  changed.goalId = "";
+  changed.priority = 0.4;
+  editMeDo(p, added.id, changed, s.change);
+  const MeDo& d = p.meDos[0];
+  EXPECT_EQ(d.item, "Call mum tonight");
+  EXPECT_FALSE(d.description);
+  EXPECT_EQ(d.motivation, "Because");
+  EXPECT_FALSE(d.goalId);
+  EXPECT_EQ(d.priority, 1);
+  EXPECT_TRUE(d.done);
+  EXPECT_EQ(d.doneAt, kNow);
+  EXPECT_EQ(d.createdAt, added.createdAt);
+  editMeDo(p, "nope", changed, s.change);  // no such Me Do: nothing happens
+  EXPECT_EQ(p.meDos.size(), 1u);
+}
+
+TEST(ListLines, AddedTrimmedWithTheirOwnIdsAndANameLeftBlankIsNamed) {
+  Plan p = plan();
+  Session s;
+  const PlanList list = addList(p, "Groceries", s.context, s.change);
+  const auto milk = addListLine(p, list.id, "  Milk ", s.context, s.change);
+  ASSERT_TRUE(milk);
+  EXPECT_EQ(milk->text, "Milk");
+  EXPECT_EQ(milk->id.rfind("ln", 0), 0u);
+  const auto eggs = addListLine(p, list.id, std::string(250, 'e'), s.context, s.change);
+  ASSERT_TRUE(eggs);
+  EXPECT_EQ(eggs->text.size(), 200u);
+  EXPECT_NE(eggs->id, milk->id);
+  EXPECT_FALSE(addListLine(p, list.id, "  ", s.context, s.change));
+  EXPECT_FALSE(addListLine(p, "nope", "Bread", s.context, s.change));
+  ASSERT_EQ(p.lists[0].lines.size(), 2u);
+
+  p.lists[0].name = " \t";
+  finishListName(p, list.id, s.change);
+  EXPECT_EQ(p.lists[0].name, "New list");
+  p.lists[0].name = " Shop ";
+  finishListName(p, list.id, s.change);
+  EXPECT_EQ(p.lists[0].name, " Shop ");
+}
+
 TEST(PutJournal, MarksTheEntryEdited) {
   Plan p = plan();
   Session s;

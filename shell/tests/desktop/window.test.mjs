@@ -282,6 +282,20 @@ try {
     expectEqual(downloadNames(), before, 'files in Downloads');
   });
 
+  await check('Export everything in Settings puts the plan file in Downloads', async () => {
+    await page.run(`location.hash = '#settings';`);
+    const button = () => `return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Export everything (JSON)') || null;`;
+    await waitFor('the export button', () => page.run(button()));
+    await page.run(`${button().replace('return ', 'const b = ')}; b.click();`);
+    const saved = join(downloads, 'lumaro-plan.json');
+    await waitFor('lumaro-plan.json in Downloads', () => existsSync(saved));
+    const plan = JSON.parse(readFileSync(saved, 'utf8'));
+    expectEqual(plan.schema, 1, 'the saved plan');
+    const said = await waitFor('the saved line', () =>
+      page.run(`const r = document.querySelector('.data-result'); return r && r.textContent.includes('Saved') ? r.textContent : null;`));
+    expectEqual(said, 'Saved lumaro-plan.json. It is in your Downloads folder.', 'what the page says');
+  });
+
   await check('the view refuses other addresses and new windows', async () => {
     // A refused navigation never loads, so the driver gives up after its
     // page-load timeout; the address afterwards is what counts.

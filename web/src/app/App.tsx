@@ -9,6 +9,7 @@ import { ErrorBoundary } from '../frame/ErrorBoundary';
 import { Frame } from '../frame/Frame';
 import { ProposalTimer } from '../frame/ProposalTimer';
 import { FrameFactsContext, useAskedFrameFacts } from '../frame/use-frame-facts';
+import { MeDoFormHost } from '../pages/me-do-form/MeDoFormHost';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
 import { pageTitle } from '../routes/route-table';
@@ -17,6 +18,9 @@ import { AppContext, useApp, useStoreState, type AppServices } from './app-conte
 import { ChoiceDialog } from './ChoiceDialog';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
+import type { PlanStore } from '../store/plan-store';
+import type { Toast } from '../store/toast';
+import { HistoryKeys } from './HistoryKeys';
 import { Toasts } from './Toasts';
 import { useSubscribed } from './use-subscribed';
 
@@ -78,11 +82,19 @@ function Root({ options }: { options: StartOptions }) {
       {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
       <CheckInHost />
-      {/* The Me Do form mounts here, beside the check-in dialog, when it is built. */}
+      <MeDoFormHost />
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
-      <Toasts toasts={storeState.toasts} />
+      <HistoryKeys store={store} />
+      <Toasts toasts={storeState.toasts} onUndo={(toast) => undoFromToast(store, toast)} />
     </FrameFactsContext.Provider>
   );
+}
+
+/** "Undo" on a toast: the toast goes, and the store says what it took back (or why it could not). */
+function undoFromToast(store: PlanStore, toast: Toast): void {
+  store.dismissToast(toast.id);
+  const done = store.undo();
+  if (!done.ok) store.toast(done.error);
 }
 
 function BootScreen() {

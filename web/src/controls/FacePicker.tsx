@@ -14,9 +14,11 @@ type Props = {
   size?: number;
   /** The five words, 1 to 5; the core's rating words when absent. */
   words?: readonly string[];
+  /** When given, choosing the face already chosen calls it (a choice that may be taken back). */
+  onClear?: () => void;
 };
 
-export function FacePicker({ value, onChange, label, size = 40, words }: Props) {
+export function FacePicker({ value, onChange, label, size = 40, words, onClear }: Props) {
   const ratings = useVocabulary().ratings;
   const shown = words ?? ratings;
   const name = useId();
@@ -27,7 +29,12 @@ export function FacePicker({ value, onChange, label, size = 40, words }: Props) 
         const word = shown[i] ?? String(rating);
         return (
           <label key={rating} class={`face-picker__choice${value === rating ? ' face-picker__choice--on' : ''}`}>
-            <input class="face-picker__input" type="radio" name={name} value={rating} checked={value === rating} onChange={() => onChange(rating)} />
+            <input class="face-picker__input" type="radio" name={name} value={rating} checked={value === rating} onChange={() => onChange(rating)}
+              // A press on the chosen face, by pointer or space, clears it when it may be cleared.
+              onClick={() => {
+                if (onClear && value === rating) onClear();
+              }}
+            />
             <Face face={face} size={size} title="" />
             <span class="face-picker__word">{word}</span>
           </label>

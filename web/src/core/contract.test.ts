@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { coreBuilt, startNodeCore, wasmPath } from './node-core';
 
-type Step = { shows: string; request: unknown; response: unknown };
+/** `text`, when given, is attached beside the request, as the page attaches a file's text. */
+type Step = { shows: string; request: unknown; response: unknown; text?: string };
 
 // Fixtures hold local dates ("Last changed ..."); they are written for UTC.
 // Node reads TZ afresh, and each step's module starts after this line.
@@ -36,7 +37,8 @@ describe.skipIf(!coreBuilt())('the core module answers every contract step', () 
       const core = started.value;
 
       steps.forEach((step, n) => {
-        const answer: unknown = JSON.parse(core.handle(requestText(step.request)));
+        const request = requestText(step.request);
+        const answer: unknown = JSON.parse(step.text === undefined ? core.handle(request) : core.handle(request, step.text));
         expect(answer, `step ${n + 1}: ${step.shows}`).toEqual(step.response);
       });
     });

@@ -13,9 +13,15 @@ import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
+import { MeDosPage } from '../pages/me-dos/MeDosPage';
+import { MapPage } from '../pages/map/MapPage';
+import { MotivationPage } from '../pages/motivation/MotivationPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { ReportsPage } from '../pages/reports/ReportsPage';
 import { ReviewPage } from '../pages/review/ReviewPage';
+import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
+import { SettingsPage } from '../pages/settings/SettingsPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -92,13 +98,26 @@ export const routeTable = table({
     back: (route) => (route.id ? { name: 'scorecard', id: route.id } : { name: 'plans' }),
     page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
   },
-  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks } },
-  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen } },
-  motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
+  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
+  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
+  motivation: {
+    title: 'Motivation',
+    nav: { label: 'Motivation', Icon: Flame },
+    page: ({ title }) => <MotivationPage title={title} />,
+  },
   review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
   approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
-  trends: { title: 'Reports', nav: { label: 'Reports', Icon: ChartLine, also: ['review'] } },
-  map: { title: 'How it connects', nav: { label: 'How it connects', Icon: Waypoints }, back: () => ({ name: 'home' }) },
+  trends: {
+    title: 'Reports',
+    nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },
+    page: ({ title }) => <ReportsPage title={title} />,
+  },
+  map: {
+    title: 'How it connects',
+    nav: { label: 'How it connects', Icon: Waypoints },
+    back: () => ({ name: 'home' }),
+    page: ({ title }) => <MapPage title={title} />,
+  },
   community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },
   kinfold: {
     title: (_route, { groupName }) => groupName?.trim() || 'Kinfold',
@@ -107,7 +126,7 @@ export const routeTable = table({
     page: ({ title }) => <KinfoldPage title={title} />,
   },
   download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }) },
-  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] } },
+  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] }, page: () => <SettingsPage /> },
 });
 
 export type RouteName = keyof typeof routeTable;

@@ -2,6 +2,7 @@
 // location hash as "#name" or "#name.id". The names are the route table's
 // (./route-table.tsx).
 import { routeTable, type Route, type RouteName } from './route-table';
+import { routeOf } from './route-text';
 
 export type { Route, RouteName };
 
@@ -13,14 +14,7 @@ export function isRouteName(text: string): text is RouteName {
   return known.has(text);
 }
 
-/** Builds a route, leaving out an empty id. */
-export function routeOf(name: RouteName, id?: string): Route {
-  return id ? { name, id } : { name };
-}
-
-export function routeHash(route: Route): string {
-  return route.id ? `${route.name}.${route.id}` : route.name;
-}
+export { routeHash, routeOf } from './route-text';
 
 /** Reads a hash (with or without its "#"); null for anything that names no route. */
 export function parseRoute(text: string): Route | null {

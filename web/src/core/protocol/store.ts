@@ -19,6 +19,7 @@ import type {
   Measure,
   Plan,
   PlanList,
+  ListLine,
   PointsEntry,
   Profile,
   Proposal,
@@ -49,12 +50,20 @@ export type PlanListName =
  * the list holds replaces it in place, a new one goes at the end, or at the
  * front of `journal`, `motivation` and `proposals` in the order of `put`;
  * `order` (the list's full id order) comes only when the order changed in any
- * other way. Empty parts are left out.
+ * other way. `at` gives a new record's index in the finished list (placed in
+ * ascending order, after everything else), when it stands inside the list:
+ * a removal undone puts each record back where it stood. Empty parts are left
+ * out.
  */
 export type Patch = {
   set?: Partial<Plan>;
   unset?: string[];
-  lists?: Partial<Record<PlanListName, { removed?: string[]; put?: Record<string, unknown>[]; order?: string[] }>>;
+  lists?: Partial<
+    Record<
+      PlanListName,
+      { removed?: string[]; put?: Record<string, unknown>[]; order?: string[]; at?: Record<string, number> }
+    >
+  >;
 };
 
 /** The answer of every store operation, with the facts of the plan it left. */
@@ -135,22 +144,9 @@ export type StoreOperations = {
   removeAction: Op<{ actionId: string }>;
   toggleActionDone: Op<{ actionId: string; date?: DateKey }>;
 
-  addMeDo: Op<
-    {
-      input: {
-        item: string;
-        description?: string;
-        start?: DateKey;
-        due?: DateKey;
-        priority?: number;
-        scorecards?: ScorecardId[];
-        goalId?: string;
-        motivation?: string;
-        ifNot?: string;
-      };
-    },
-    MeDo
-  >;
+  addMeDo: Op<{ input: MeDoInput }, MeDo>;
+  /** The form's fields laid over the Me Do, cleaned as addMeDo cleans them; its tick stays. */
+  editMeDo: Op<{ meDoId: string; input: MeDoInput }>;
   updateMeDo: Op<{ meDoId: string; fields: Fields<MeDo> }>;
   removeMeDo: Op<{ meDoId: string }>;
   toggleMeDo: Op<{ meDoId: string }>;
@@ -164,6 +160,10 @@ export type StoreOperations = {
   addList: Op<{ name: string }, PlanList>;
   updateList: Op<{ listId: string; fields: Fields<PlanList> }>;
   removeList: Op<{ listId: string }>;
+  /** The new line (text trimmed, at most 200 characters), or null for a blank text or a missing list. */
+  addListLine: Op<{ listId: string; text: string }, ListLine | null>;
+  /** A name left blank becomes "New list". */
+  finishListName: Op<{ listId: string }>;
   addMotivation: Op<{ input: { kind: 'quote' | 'link' | 'note'; text: string; link?: string } }, Keepsake>;
   removeMotivation: Op<{ keepsakeId: string }>;
 
@@ -186,4 +186,17 @@ export type StoreOperations = {
 };
 
 /** Every operation that changes the open plan: the store's methods (src/store/plan-operations.ts). */
+/** The Me Do form's fields; blank optional texts are left out by the core. */
+export type MeDoInput = {
+  item: string;
+  description?: string;
+  start?: DateKey;
+  due?: DateKey;
+  priority?: number;
+  scorecards?: ScorecardId[];
+  goalId?: string;
+  motivation?: string;
+  ifNot?: string;
+};
+
 export type PlanOperations = StoreOperations & CoachingCommands & ReviewStepsCommands;
