@@ -139,14 +139,15 @@ export const tests = [
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.activeElement?.textContent === 'Next week');
 
+      // The week's vital few, each ticked at first.
       const steps = await page.getByRole('checkbox', { name: /^Add as a Me Do: / }).count();
+      assert.ok(steps >= 1 && steps <= 3, `${steps} steps`);
       const meDosBefore = await state(page, '(data) => data.meDos.length');
-      if (steps > 0) {
-        await tabTo(page, steps === 1 ? 'Add 1 Me Do' : `Add ${steps} Me Dos`);
-        await page.keyboard.press('Enter');
-        await page.getByText(steps === 1 ? 'Added 1 Me Do' : `Added ${steps} Me Dos`).waitFor();
-        assert.equal(await state(page, '(data) => data.meDos.length'), meDosBefore + steps);
-      }
+      await tabTo(page, steps === 1 ? 'Add 1 Me Do' : `Add ${steps} Me Dos`);
+      await page.keyboard.press('Enter');
+      await page.getByText(steps === 1 ? 'Added 1 Me Do' : `Added ${steps} Me Dos`).waitFor();
+      assert.equal(await state(page, '(data) => data.meDos.length'), meDosBefore + steps);
+      await page.getByText('All of these are in your Me Dos. They will be waiting in To Do for Me.').waitFor();
       await tabTo(page, 'Finish review');
       await page.keyboard.press('Enter');
       await page.getByText('Review done. 10 points').waitFor();
