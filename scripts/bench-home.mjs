@@ -14,7 +14,11 @@
 //                 ("goal.first"; "scorecard.first" is the first goal's scorecard); "home" by default
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
 //                 "open-goal" opens a goal's page from Home, "open-scorecard" a
-//                 scorecard's page, "reorder" moves a goal down on a scorecard's page)
+//                 scorecard's page, "reorder" moves a goal down on a scorecard's page,
+//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo")
+//   --history-memory  instead of timing, what the undo history holds on the heavy
+//                 plan: the page's heap (after collecting garbage) with a full
+//                 history of check-ins and of goal removals, against none
 //   --press LABEL press the control with this accessible name on the route instead
 //                 (each press then closes any dialog and comes back to the route),
 //                 e.g. --route goal.first --press "Check in"
@@ -61,6 +65,7 @@ const { values: flags, positionals } = parseArgs({
     press: { type: 'string' },
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
+    'history-memory': { type: 'boolean', default: false },
     profile: { type: 'string' },
     'profile-tap': { type: 'string' },
     trace: { type: 'string' },
@@ -96,6 +101,33 @@ const taps = {
     async after(page) {
       await page.evaluate(() => window.__LUMARO_STORE__.closeCheckIn());
     },
+  },
+  'undo-check-in': {
+    route: 'home',
+    what: 'undoing a check-in with the toast\'s "Undo" (the step made through the store before each press)',
+    async before(page) {
+      const measure = plan.measures.find((m) => m.kind === 'howOften');
+      await page.evaluate((id) => {
+        const store = window.__LUMARO_STORE__;
+        store.checkIn(id, 1);
+        store.toast('Checked in', 'good', { undo: true });
+      }, measure.id);
+      await page.locator('.toast__undo').first().waitFor();
+    },
+    control: { selector: '.toast__undo', text: 'Undo' },
+  },
+  'undo-remove-goal': {
+    route: 'home',
+    what: 'undoing the removal of a goal with its years of check-ins, with the toast\'s "Undo"',
+    async before(page) {
+      await page.evaluate((id) => {
+        const store = window.__LUMARO_STORE__;
+        store.removeGoal(id);
+        store.toast('Goal removed', 'good', { undo: true });
+      }, plan.goals[0].id);
+      await page.locator('.toast__undo').first().waitFor();
+    },
+    control: { selector: '.toast__undo', text: 'Undo' },
   },
   'open-goal': {
     route: 'home',
@@ -448,13 +480,56 @@ function tapBreakdown(trace) {
   return kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
 }
 
+/**
+ * What the undo history holds on the heavy plan: the page's used heap, after
+ * collecting garbage, with the history full of one kind of step, less the
+ * same with the history emptied (the plan handed to the store again, as
+ * start-up does, which ends its history). The plans are the same either way.
+ */
+async function historyMemory() {
+  browser = await launch();
+  const context = await browser.newContext();
+  const page = await openHeavy(context);
+  const cdp = await context.newCDPSession(page);
+  const used = async () => {
+    await cdp.send('HeapProfiler.collectGarbage');
+    await cdp.send('HeapProfiler.collectGarbage');
+    return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+  };
+  const kinds = [
+    ['100 check-ins', (measureId) => {
+      const store = window.__LUMARO_STORE__;
+      for (let i = 0; i < 100; i += 1) store.checkIn(measureId, 1);
+    }, plan.measures.find((m) => m.kind === 'howOften').id],
+    ['every goal removed, one by one', () => {
+      const store = window.__LUMARO_STORE__;
+      for (const goal of store.getState().data.goals.slice()) store.removeGoal(goal.id);
+    }, null],
+  ];
+  for (const [label, steps, arg] of kinds) {
+    await page.evaluate(steps, arg);
+    const full = await page.evaluate(() => window.__LUMARO_STORE__.history().undo.length);
+    const withHistory = await used();
+    await page.evaluate(() => {
+      const store = window.__LUMARO_STORE__;
+      const { data, facts } = store.getState();
+      store.setPlan(data, facts);
+    });
+    const without = await used();
+    console.log(`history of ${label}: ${((withHistory - without) / 1024).toFixed(0)} KB of heap (${full} steps kept)`);
+  }
+}
+
 try {
   console.log(
     `heavy plan: ${plan.goals.length} goals, ${plan.measures.length} measures, ${plan.checkIns.length} check-ins, ` +
       `${planText.length} bytes; route ${route}, ${width} px wide, ${runs} runs; tap: ${tap.what}`,
   );
-  if (!flags['no-start']) await timeStartUps();
-  await timeTaps();
+  if (flags['history-memory']) await historyMemory();
+  else {
+    if (!flags['no-start']) await timeStartUps();
+    await timeTaps();
+  }
 } finally {
   await browser?.close();
   await server.close();

@@ -5,6 +5,7 @@
 #include "api/command_groups.h"
 #include "api/store_answer.h"
 #include "coaching/proposal_engine.h"
+#include "coaching/raising.h"
 #include "store/proposals.h"
 
 namespace lumaro {
@@ -14,7 +15,8 @@ namespace {
 // Not a commit: `updatedAt` stays, as with raiseProposals.
 CommandResult runProposalEngineCommand(OnOpenPlan& call, Args&) {
   Plan& plan = call.open.plan;
-  std::vector<Proposal> proposals = runProposalEngine(plan, call.open.index, call.today, call.now);
+  std::vector<Proposal> proposals =
+      runProposalEngine(plan, call.open.index, call.today, ProposalIds{call.state.random, call.now});
   const std::size_t before = plan.proposals.size();
   StoreContext context{call.now, call.today, call.state.random};
   PlanChange change;

@@ -22,12 +22,18 @@ std::span<const Command> scorecardCommands();  // one scorecard's page
 std::span<const Command> checkInCommands();  // the check-in dialog's measures and rows
 std::span<const Command> goalCommands();     // the goal page and its forms' checks
 std::span<const Command> coachingCommands();  // the proposal engine run on the open plan
+std::span<const Command> reviewCommands();    // the approvals page and the weekly review
+std::span<const Command> reviewStepCommands();  // the steps they take on the plan
 std::span<const Command> draftingCommands();  // making goals: sentences, measure drafts, SMART, the library
 std::span<const Command> listCommands();     // the lists and their small forms
 std::span<const Command> meDoCommands();     // the Me Dos page and the Me Do form
 std::span<const Command> notesCommands();     // Me Notes: the journal and an entry's check
 std::span<const Command> fileCommands();      // plan files: the texts saved
 std::span<const TextCommand> fileTextCommands();  // plan files: a chosen file read
+std::span<const Command> historyCommands();  // undo and redo of the page's changes
+std::span<const Command> reportsCommands();  // the Reports page
+std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check
+std::span<const Command> connectionsCommands();  // How it connects: the board and its arrows
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

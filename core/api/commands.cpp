@@ -50,10 +50,16 @@ std::span<const CommandGroup> commandGroups() {
       {"frame", frameCommands()},       {"displays", displayCommands()},  {"keeping", keepingCommands()},
       {"coaching", coachingCommands()}, {"drafting", draftingCommands()}, {"start", {}, startCommands()}, {"boundary", boundaryCommands()},
       {"scorecard", scorecardCommands()},
+      {"reports", reportsCommands()},
+      {"motivation", motivationCommands()},
+      {"connections", connectionsCommands()},
+      {"review", reviewCommands()},
+      {"review-steps", reviewStepCommands()},
       {"notes", notesCommands()},
       {"files", fileCommands(), fileTextCommands()},
       {"lists", listCommands()},
       {"me-dos", meDoCommands()},
+      {"history", historyCommands()},
   };
   return kGroups;
 }

@@ -7,6 +7,8 @@
 #include "content/example_plan.h"
 #include "content/goal_library.h"
 #include "content/goal_library_json.h"
+#include "content/question_sets.h"
+#include "content/question_sets_json.h"
 #include "content/topics.h"
 #include "plan/json_writer.h"
 #include "plan/names.h"
@@ -146,6 +148,19 @@ CommandResult openExamplePlanCommand(CoreState& state, Args& args, Time nowMs) {
   return CommandResult::value("null");
 }
 
+CommandResult questionSetsCommand(CoreState&, Args& args, Time) {
+  if (!args.ok()) return CommandResult::error(args);
+  JsonWriter out;
+  writeQuestionSets(out);
+  return CommandResult::value(out.take());
+}
+
+CommandResult mentionsWorryCommand(CoreState&, Args& args, Time) {
+  const std::string text = args.text("text");
+  if (!args.ok()) return CommandResult::error(args);
+  return CommandResult::value(mentionsWorry(text) ? "true" : "false");
+}
+
 }  // namespace
 
 std::span<const Command> contentCommands() {
@@ -160,6 +175,8 @@ std::span<const Command> contentCommands() {
       {"examplePerson", examplePersonCommand},
       {"examplePlan", examplePlanCommand},
       {"openExamplePlan", openExamplePlanCommand},
+      {"questionSets", questionSetsCommand},
+      {"mentionsWorry", mentionsWorryCommand},
   };
   return kCommands;
 }

@@ -26,6 +26,7 @@
 #include "store/proposals.h"
 #include "store/record_read.h"
 #include "store/stamp.h"
+#include "views/approvals.h"
 
 namespace lumaro {
 namespace {
@@ -606,8 +607,15 @@ CommandResult settleProposalCommand(OnOpenPlan& call, Args& args) {
 
 CommandResult approveAllProposalsCommand(OnOpenPlan& call, Args&) {
   return commit(call, [&](Plan& plan, StoreContext& context, PlanChange& change) {
-    approveAllProposals(plan, context, change);
-    return std::string("null");
+    const ApprovedAll done = approveAllProposals(plan, context, change);
+    JsonWriter out;
+    out.startObject();
+    numberMember(out, "approved", done.approved);
+    numberMember(out, "stale", done.stale);
+    flagMember(out, "checkIn", done.checkIn);
+    member(out, "toast", approveAllToast(done.approved, done.stale));
+    out.endObject();
+    return out.take();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "api/handle.h"
 #include "bench/heavy_plan.h"
+#include "coaching/proposal_engine.h"
 #include "plan/json_writer.h"
 #include "plan/plan_json.h"
 #include "scoring/scoring.h"
@@ -72,6 +73,13 @@ void BM_IndexAndHomeViews(benchmark::State& state) {
   for (auto _ : state) homeViews(buildScoreIndex(plan().goals, plan().measures, plan().checkIns));
 }
 
+// One run of the proposal engine, every kind, as after the page's quiet time.
+void BM_ProposeChanges(benchmark::State& state) {
+  const ScoreIndex index = buildScoreIndex(plan().goals, plan().measures, plan().checkIns);
+  Mulberry32 random = seededRandom(1);
+  for (auto _ : state) benchmark::DoNotOptimize(proposeChanges(plan(), index, kToday, ProposalIds{random, 0}));
+}
+
 // The page's path: the plan crosses the boundary once, then every view is asked for.
 void BM_BoundaryOpenPlan(benchmark::State& state) {
   const std::string request = "{\"command\":\"openPlan\",\"args\":{\"plan\":" + planText() + "}}";
@@ -95,6 +103,7 @@ BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildScoreIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeViews)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexAndHomeViews)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProposeChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoundaryOpenPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoundaryScores)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "api/handle.h"
 #include "bench/drafting_samples.h"
 #include "bench/heavy_plan.h"
+#include "coaching/proposal_engine.h"
 #include "drafting/sentence_reader.h"
 #include "drafting/smart_report.h"
 #include "plan/plan_json.h"
@@ -94,6 +95,15 @@ int main(int argc, char** argv) {
   // A goal's page: its charts, calendar and lists over 900 days of check-ins.
   const std::string goal = "{\"command\":\"goal\",\"args\":{\"goalId\":\"" + plan.goals.front().id + "\"}}";
   report("handle goal (a goal's page in one answer)", timeRuns(runs, [&] { sink += handle(state, goal, now).size(); }));
+  // The proposal engine after the quiet time: one run of every kind over the
+  // plan, and the command that raises what it gives (after the first run its
+  // keys are held, so later runs raise nothing but do all the work).
+  report("proposeChanges (one engine run)", timeRuns(runs, [&] {
+    Mulberry32 random = seededRandom(1);
+    sink += proposeChanges(plan, index, today, ProposalIds{random, now}).size();
+  }));
+  const std::string engine = "{\"command\":\"runProposalEngine\",\"args\":{}}";
+  report("handle runProposalEngine", timeRuns(runs, [&] { sink += handle(state, engine, now).size(); }));
   // One tap: the store adds the check-in and a point, redoes the measure's
   // days in the index and answers with a patch; then Home is asked again.
   const std::string tap =

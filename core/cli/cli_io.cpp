@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "plan/js_text.h"
+#include "plan/migrate.h"
+#include "plan/plan_json.h"
 #include "plan/names.h"
 #include "scoring/calendar.h"
 
@@ -78,6 +80,33 @@ std::optional<DateKey> todayOption(const std::map<std::string, std::string>& opt
   return given->second;
 }
 
+bool loadPlan(const std::string& path, Loaded& loaded, int& status) {
+  std::string problem;
+  auto text = readText(path, problem);
+  if (!text) {
+    status = failRun(problem);
+    return false;
+  }
+  PlanRead read = readPlan(*text);
+  if (!read.plan) {
+    loaded.problem = read.error;
+    return true;
+  }
+  migratePlan(*read.plan);
+  loaded.plan = std::move(read.plan);
+  return true;
+}
+
+bool loadValidPlan(const std::string& path, Plan& plan, int& status) {
+  Loaded loaded;
+  if (!loadPlan(path, loaded, status)) return false;
+  if (!loaded.plan) {
+    std::cerr << loaded.problem << "\n";
+    status = kNotAPlan;
+    return false;
+  }
+  plan = std::move(*loaded.plan);
+  return true;
 Time nowMs() {
   using namespace std::chrono;
   return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());

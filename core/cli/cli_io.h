@@ -36,6 +36,19 @@ std::optional<std::map<std::string, std::string>> readOptions(const std::vector<
 // sentence in `problem`) for a value that is not YYYY-MM-DD.
 std::optional<DateKey> todayOption(const std::map<std::string, std::string>& options, std::string& problem);
 
+struct Loaded {
+  std::optional<Plan> plan;
+  std::string problem;  // the check's first message when there is no plan
+};
+
+// The plan of the file, migrated; false with the exit status set when the
+// file cannot be read. A file that is not a plan gives no plan and the
+// check's message.
+bool loadPlan(const std::string& path, Loaded& loaded, int& status);
+
+// The file's plan for a command that works on it: false with the exit status
+// set (after saying why) when it cannot be read or is not a plan.
+bool loadValidPlan(const std::string& path, Plan& plan, int& status);
 // The clock's time in milliseconds, as the page's Date.now() gives it.
 Time nowMs();
 

@@ -41,6 +41,18 @@ expect "scores refuses zero weeks" 2 '^$' 'whole number' -- scores "$data/plan.j
 expect "scores refuses an unknown option" 2 '^$' 'Unknown option' -- scores "$data/plan.json" --color
 
 
+# What a plan proposes about itself: proposals, vital-few.
+expect "proposals lists Proposal records in the engine's order" 0 '^\[\{"id":"p[a-z0-9]+","kind":"vitalFew","title":"One small step for this week",.*"key":"vital:2026-12-14","options":\[\{"id":"o[a-z0-9]+","label":"Add 1 Me Do","change":\{"type":"batch",.*"state":"waiting","createdAt":[0-9]+\},\{"id":"p[a-z0-9]+","kind":"weeklyReview",.*"key":"review:2026-12-14"' '^$' -- proposals "$data/plan.json" --today 2026-12-15
+expect "proposals of a plan without goals is an empty list" 0 '^\[\]$' '^$' -- proposals "$data/no-goals.json" --today 2026-12-15
+expect "proposals refuses an invalid plan" 1 '^$' 'unknown scorecard' -- proposals "$data/no-also-in.json"
+expect "proposals refuses a bad day" 2 '^$' 'YYYY-MM-DD' -- proposals "$data/plan.json" --today 2026-13-01
+expect "proposals needs a file" 2 '^$' 'Usage: lumaro-plan proposals' -- proposals
+expect "proposals refuses an unknown option" 2 '^$' 'Unknown option' -- proposals "$data/plan.json" --weeks 2
+expect "vital-few gives goal, item, change and last score" 0 '^\[\{"goal":"g1","item":"Take a 10 minute walk after lunch","change":\{"type":"addMeDo","item":"Take a 10 minute walk after lunch","scorecards":\["healthy","better"\],"goalId":"g1","priority":8,"motivation":"Feel better"\},"lastScore":100\}\]$' '^$' -- vital-few "$data/plan.json" --today 2026-12-15
+expect "vital-few of a goal not yet scored says null" 0 '"lastScore":null\}\]$' '^$' -- vital-few "$data/plan.json" --today 2026-12-02
+expect "vital-few refuses a missing file" 2 '^$' 'no such file' -- vital-few "$data/nothing-here.json"
+expect "vital-few refuses an invalid plan" 1 '^$' 'unknown scorecard' -- vital-few "$data/no-also-in.json"
+
 # Making goals: draft, tags, smart.
 expect "draft reads a sentence into a whole draft" 0 '^\{"scorecardId":"healthy","area":"My Body","name":"Walk 10,000 steps a day","want":"I want to walk 10,000 steps a day\.","why":"","weeks":12,"rhythm":"daily","measures":\[\{"kind":"howMuch","role":"do","label":"Steps per day","unit":"steps","period":"day","target":10000\}\],"firstAction":"Check how many steps I take on a normal day","libraryId":"h-walk-daily-steps"\}$' '^$' -- draft "Walk 10,000 steps a day" --today 2026-03-10
 expect "draft counts weeks to a month's first day from --today" 0 '"name":"Save \$5k".*"weeks":38,.*"target":125\}.*"label":"Dollars saved so far".*"target":5000,"start":0\}' '^$' -- draft 'I want to save $5k by December' --today 2026-03-10

@@ -13,30 +13,6 @@
 namespace lumaro::cli {
 namespace {
 
-struct Loaded {
-  std::optional<Plan> plan;
-  std::string problem;  // the check's first message when there is no plan
-};
-
-// The plan of the file, migrated; false with the exit status set when the
-// file cannot be read.
-bool loadPlan(const std::string& path, Loaded& loaded, int& status) {
-  std::string problem;
-  auto text = readText(path, problem);
-  if (!text) {
-    status = failRun(problem);
-    return false;
-  }
-  PlanRead read = readPlan(*text);
-  if (!read.plan) {
-    loaded.problem = read.error;
-    return true;
-  }
-  migratePlan(*read.plan);
-  loaded.plan = std::move(read.plan);
-  return true;
-}
-
 std::optional<int> wholeNumber(const std::string& text) {
   if (text.empty() || text.size() > 4) return std::nullopt;
   for (char c : text)

@@ -27,9 +27,15 @@ void writeMeasureSpec(JsonWriter& out, const Measure& measure) {
 }
 
 // The fields a library goal shares with a goal draft, in the draft's order.
-void writeDraftFields(JsonWriter& out, const LibraryGoal& goal) {
+void writeDraftFields(JsonWriter& out, const LibraryGoal& goal, DraftLists lists = DraftLists::plain) {
   out.key("scorecardId");
   out.string(nameOf(goal.scorecardId));
+  if (lists == DraftLists::withAlsoIn) {
+    // Library goals live in their own scorecard only.
+    out.key("alsoIn");
+    out.startArray();
+    out.endArray();
+  }
   out.key("area");
   out.string(goal.area);
   out.key("name");
@@ -64,9 +70,9 @@ void writeLibraryGoal(JsonWriter& out, const LibraryGoal& goal) {
   out.endObject();
 }
 
-void writeLibraryDraft(JsonWriter& out, const LibraryGoal& goal) {
+void writeLibraryDraft(JsonWriter& out, const LibraryGoal& goal, DraftLists lists) {
   out.startObject();
-  writeDraftFields(out, goal);
+  writeDraftFields(out, goal, lists);
   out.key("libraryId");
   out.string(goal.id);
   out.endObject();

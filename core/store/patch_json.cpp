@@ -73,6 +73,21 @@ void writeListChange(JsonWriter& out, std::string_view name, const std::vector<R
       if (const Record* record = byId[id]) writeRecord(out, *record);
     out.endArray();
   }
+  if (change.placed && !change.reordered) {
+    // Each added record's index, so the page puts it where it stands here.
+    std::unordered_map<std::string_view, bool> added;
+    for (const std::string& id : change.added) added.emplace(id, false);
+    out.key("at");
+    out.startObject();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      auto found = added.find(list[i].id);
+      if (found == added.end() || found->second) continue;
+      found->second = true;
+      out.key(list[i].id);
+      out.number(static_cast<double>(i));
+    }
+    out.endObject();
+  }
   if (change.reordered) {
     out.key("order");
     out.startArray();

@@ -12,13 +12,16 @@ namespace lumaro {
 
 // One list of the plan. `put` holds ids of records added or changed, in the
 // order they were put; new records stand where the list puts new ones (the
-// end, or the front for the newest-first lists), and their ids are also in
-// `added`. `reordered` is set when the order changed in any other way.
+// end, or the front for the newest-first lists) unless `placed`, and their
+// ids are also in `added`. `reordered` is set when the order changed in any other way.
 struct ListChange {
   std::vector<std::string> removed;
   std::vector<std::string> put;
   std::vector<std::string> added;  // ids of new records, which no other record holds
   bool reordered = false;
+  // Set when added records were put inside the list rather than at its end
+  // for new ones (a removal undone): the patch then says where each stands.
+  bool placed = false;
 
   bool empty() const { return removed.empty() && put.empty() && !reordered; }
   void markPut(const std::string& id);

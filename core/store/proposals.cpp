@@ -102,7 +102,8 @@ void settleProposal(Plan& plan, const std::string& proposalId, double added, dou
   change.proposals.markPut(proposalId);
 }
 
-void approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change) {
+ApprovedAll approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change) {
+  ApprovedAll done;
   std::vector<std::string> waiting;
   for (const Proposal& p : plan.proposals)
     if (p.state == ProposalState::waiting) waiting.push_back(p.id);
@@ -110,8 +111,13 @@ void approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change) 
     const Proposal* proposal = findById(plan.proposals, id);
     if (!proposal || proposal->options.empty() || opensAPage(proposal->options.front())) continue;
     const std::string optionId = proposal->options.front().id;
-    decideProposal(plan, id, optionId, context, change);
+    const bool nudge = proposal->kind == ProposalKind::checkInNudge;
+    const Decision decision = decideProposal(plan, id, optionId, context, change);
+    if (decision == Decision::approved) ++done.approved;
+    if (decision == Decision::stale) ++done.stale;
+    done.checkIn = done.checkIn || (nudge && decision == Decision::approved);
   }
+  return done;
 }
 
 void dropWaitingProposalsOf(Plan& plan, const std::string& goalId, PlanChange& change) {

@@ -30,9 +30,15 @@ Decision decideProposal(Plan& plan, const std::string& proposalId, const std::op
 void settleProposal(Plan& plan, const std::string& proposalId, double added, double of, StoreContext& context,
                     PlanChange& change);
 
+struct ApprovedAll {
+  int approved = 0;      // took effect
+  int stale = 0;         // no longer fitted, so recorded as dismissed
+  bool checkIn = false;  // a check-in nudge was among those decided
+};
+
 // Decides every waiting proposal by its first option, except those whose
 // first option opens a page.
-void approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change);
+ApprovedAll approveAllProposals(Plan& plan, StoreContext& context, PlanChange& change);
 
 // Drops the waiting proposals about the goal.
 void dropWaitingProposalsOf(Plan& plan, const std::string& goalId, PlanChange& change);

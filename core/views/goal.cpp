@@ -135,6 +135,8 @@ void fillRoute(GoalView& view, const Plan& plan, const ScoreIndex& index, const 
       view.lowerTargetMeasureId = m->id;
       break;
     }
+  if (view.timeToEvaluate) view.evaluate = goalEvaluate(index, goal);
+  if (view.adjustRoute) view.adjust = goalAdjust(plan, index, goal, today, view.lowerTargetMeasureId);
 }
 
 void fillCheckIn(GoalView& view, const ScoreIndex& index, const Goal& goal, const DateKey& today) {

@@ -11,6 +11,7 @@
 #include "plan/records.h"
 #include "scoring/score_index.h"
 #include "scoring/trends.h"
+#include "views/goal_route.h"
 #include "views/reading.h"
 #include "wording/display_words.h"
 
@@ -256,6 +257,8 @@ struct GoalView {
   bool timeToEvaluate = false;
   bool adjustRoute = false;
   std::optional<std::string> lowerTargetMeasureId;
+  std::optional<GoalEvaluate> evaluate;  // while `timeToEvaluate`
+  std::optional<GoalAdjust> adjust;      // while `adjustRoute`
   bool hasMeasures = false;
   GoalProgress progress;
   GoalWays ways;

@@ -1,6 +1,7 @@
 #include "views/goal_json.h"
 
 #include "plan/names.h"
+#include "views/goal_route_json.h"
 #include "views/reading_json.h"
 
 namespace lumaro {
@@ -354,6 +355,8 @@ void writeGoal(JsonWriter& out, const GoalView& view) {
   flagMember(out, "timeToEvaluate", view.timeToEvaluate);
   flagMember(out, "adjustRoute", view.adjustRoute);
   optionalMember(out, "lowerTargetMeasureId", view.lowerTargetMeasureId);
+  writeGoalEvaluate(out, "evaluate", view.evaluate);
+  writeGoalAdjust(out, "adjust", view.adjust);
   flagMember(out, "hasMeasures", view.hasMeasures);
   writeProgress(out, view.progress);
   writeWays(out, view.ways);

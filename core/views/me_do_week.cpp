@@ -58,7 +58,7 @@ ActionLine lineOf(const Taken& taken) {
   return line;
 }
 
-MeDoLine meDoLine(const Plan& plan, const MeDo& meDo, bool withDue, const DateKey& today) {
+MeDoLine meDoLine(const Plan& plan, const PlanScorecards& cards, const MeDo& meDo, bool withDue, const DateKey& today) {
   std::vector<std::string> parts;
   if (withDue && meDo.due) parts.push_back("Due " + relativeDayInPhrase(*meDo.due, today));
   parts.push_back("Priority " + numberText(meDo.priority));
@@ -69,7 +69,7 @@ MeDoLine meDoLine(const Plan& plan, const MeDo& meDo, bool withDue, const DateKe
     parts.push_back(goal->name);
   } else if (!meDo.scorecards.empty()) {
     std::string names;
-    for (ScorecardId id : meDo.scorecards) names += (names.empty() ? "" : ", ") + scorecardOf(plan, id).name;
+    for (ScorecardId id : meDo.scorecards) names += (names.empty() ? "" : ", ") + cards.of(id).name;
     parts.push_back(names);
   }
   std::string detail;
@@ -79,8 +79,8 @@ MeDoLine meDoLine(const Plan& plan, const MeDo& meDo, bool withDue, const DateKe
 
 }  // namespace
 
-MeDoWeek buildMeDoWeek(const Plan& plan, const std::vector<RankedMeDo>& ranked, const DateKey& today,
-                       const std::optional<ScorecardId>& filter) {
+MeDoWeek buildMeDoWeek(const Plan& plan, const PlanScorecards& cards, const std::vector<RankedMeDo>& ranked,
+                       const DateKey& today, const std::optional<ScorecardId>& filter) {
   MeDoWeek week;
   const WeekKey monday = weekOf(today);
   const DateKey sunday = weekEndOf(monday);
@@ -100,8 +100,8 @@ MeDoWeek buildMeDoWeek(const Plan& plan, const std::vector<RankedMeDo>& ranked, 
   for (const RankedMeDo& entry : ranked) {
     const MeDo& meDo = *entry.meDo;
     if (!passesFilter(meDo, filter)) continue;
-    if (meDo.due && *meDo.due < monday) week.carried.push_back(meDoLine(plan, meDo, true, today));
-    else if (!meDo.due) week.anyTime.push_back(meDoLine(plan, meDo, false, today));
+    if (meDo.due && *meDo.due < monday) week.carried.push_back(meDoLine(plan, cards, meDo, true, today));
+    else if (!meDo.due) week.anyTime.push_back(meDoLine(plan, cards, meDo, false, today));
   }
 
   for (const DateKey& day : daysFromTo(monday, sunday)) {
@@ -122,7 +122,7 @@ MeDoWeek buildMeDoWeek(const Plan& plan, const std::vector<RankedMeDo>& ranked, 
     });
     int doneCount = 0;
     for (const MeDo* meDo : due) {
-      tile.meDos.push_back(meDoLine(plan, *meDo, false, today));
+      tile.meDos.push_back(meDoLine(plan, cards, *meDo, false, today));
       doneCount += meDo->done ? 1 : 0;
     }
     for (const Taken& t : tasks) {

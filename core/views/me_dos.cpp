@@ -20,7 +20,7 @@ const Goal* goalOf(const Plan& plan, const std::optional<std::string>& goalId) {
   return nullptr;
 }
 
-MeDoRow rowOf(const Plan& plan, const MeDo& meDo, const std::optional<DueReason>& reason, const DateKey& today) {
+MeDoRow rowOf(const Plan& plan, const PlanScorecards& cards, const MeDo& meDo, const std::optional<DueReason>& reason, const DateKey& today) {
   MeDoRow row;
   row.meDoId = meDo.id;
   row.item = meDo.item;
@@ -35,10 +35,7 @@ MeDoRow rowOf(const Plan& plan, const MeDo& meDo, const std::optional<DueReason>
   }
   row.priority = numberText(meDo.priority);
   if (reason) row.reason = MeDoReason{std::string(nameOf(*reason)), std::string(dueReasonLabel(*reason))};
-  for (ScorecardId id : meDo.scorecards) {
-    const Scorecard card = scorecardOf(plan, id);
-    row.scorecards.push_back({id, card.name, card.hue});
-  }
+  for (ScorecardId id : meDo.scorecards) row.scorecards.push_back({id, cards.of(id).name, cards.of(id).hue});
   if (const Goal* goal = goalOf(plan, meDo.goalId)) {
     row.goalId = goal->id;
     row.goalName = goal->name;
@@ -51,7 +48,7 @@ bool holds(const MeDo& meDo, ScorecardId id) {
   return std::find(meDo.scorecards.begin(), meDo.scorecards.end(), id) != meDo.scorecards.end();
 }
 
-std::vector<FilterChip> chipsOf(const Plan& plan, const std::vector<const MeDo*>& pool,
+std::vector<FilterChip> chipsOf(const PlanScorecards& cards, const std::vector<const MeDo*>& pool,
                                 const std::optional<ScorecardId>& filter) {
   std::vector<FilterChip> chips;
   FilterChip all;
@@ -60,7 +57,7 @@ std::vector<FilterChip> chipsOf(const Plan& plan, const std::vector<const MeDo*>
   all.pressed = !filter;
   chips.push_back(all);
   for (ScorecardId id : kScorecardIds) {
-    const Scorecard card = scorecardOf(plan, id);
+    const Scorecard& card = cards.of(id);
     FilterChip chip;
     chip.id = id;
     chip.name = card.name;
@@ -75,11 +72,11 @@ std::vector<FilterChip> chipsOf(const Plan& plan, const std::vector<const MeDo*>
 
 // The To Do rows: the ranked Me Dos that pass, then those ticked a moment
 // ago put back at their places, so a tick never makes a row jump away.
-std::vector<MeDoRow> toDoRows(const Plan& plan, const std::vector<RankedMeDo>& ranked, const MeDosArgs& args,
+std::vector<MeDoRow> toDoRows(const Plan& plan, const PlanScorecards& cards, const std::vector<RankedMeDo>& ranked, const MeDosArgs& args,
                               const DateKey& today) {
   std::vector<MeDoRow> rows;
   for (const RankedMeDo& entry : ranked)
-    if (passesFilter(*entry.meDo, args.filter)) rows.push_back(rowOf(plan, *entry.meDo, entry.reason, today));
+    if (passesFilter(*entry.meDo, args.filter)) rows.push_back(rowOf(plan, cards, *entry.meDo, entry.reason, today));
   std::vector<TickedPlace> ticked = args.ticked;
   std::stable_sort(ticked.begin(), ticked.end(),
                    [](const TickedPlace& a, const TickedPlace& b) { return a.place < b.place; });
@@ -90,12 +87,16 @@ std::vector<MeDoRow> toDoRows(const Plan& plan, const std::vector<RankedMeDo>& r
     const bool shown = std::any_of(rows.begin(), rows.end(), [&](const MeDoRow& row) { return row.meDoId == found->id; });
     if (shown) continue;
     const std::size_t at = std::min(static_cast<std::size_t>(std::max(tick.place, 0)), rows.size());
-    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), rowOf(plan, *found, std::nullopt, today));
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), rowOf(plan, cards, *found, std::nullopt, today));
   }
   return rows;
 }
 
 }  // namespace
+
+PlanScorecards::PlanScorecards(const Plan& plan) {
+  for (ScorecardId id : kScorecardIds) cards.push_back(scorecardOf(plan, id));
+}
 
 std::string relativeDayInPhrase(const DateKey& day, const DateKey& ref) {
   std::string words = relativeDay(day, ref);
@@ -109,9 +110,10 @@ bool passesFilter(const MeDo& meDo, const std::optional<ScorecardId>& filter) {
 
 MeDosView buildMeDos(const Plan& plan, const ScoreIndex& index, const DateKey& today, const MeDosArgs& args) {
   MeDosView view;
+  const PlanScorecards cards(plan);
   view.any = !plan.meDos.empty();
   view.filter = args.filter;
-  if (args.filter) view.filterName = scorecardOf(plan, *args.filter).name;
+  if (args.filter) view.filterName = cards.of(*args.filter).name;
   for (const MeAction& action : plan.actions) {
     const Goal* goal = goalOf(plan, action.goalId);
     if (goal && goal->state == GoalState::active && (action.kind == ActionKind::habit || action.dueDate))
@@ -131,8 +133,8 @@ MeDosView buildMeDos(const Plan& plan, const ScoreIndex& index, const DateKey& t
   view.showToDo = "To do " + std::to_string(open.size());
   view.showDone = "Done " + std::to_string(done.size());
 
-  view.toDo.rows = toDoRows(plan, ranked, args, today);
-  view.toDo.chips = chipsOf(plan, open, args.filter);
+  view.toDo.rows = toDoRows(plan, cards, ranked, args, today);
+  view.toDo.chips = chipsOf(cards, open, args.filter);
   if (args.filter && !open.empty()) {
     view.toDo.empty = "Nothing to do for " + *view.filterName + " right now.";
     view.toDo.showAll = true;
@@ -141,12 +143,12 @@ MeDosView buildMeDos(const Plan& plan, const ScoreIndex& index, const DateKey& t
   }
 
   for (const MeDo* meDo : done)
-    if (passesFilter(*meDo, args.filter)) view.done.rows.push_back(rowOf(plan, *meDo, std::nullopt, today));
-  view.done.chips = chipsOf(plan, done, args.filter);
+    if (passesFilter(*meDo, args.filter)) view.done.rows.push_back(rowOf(plan, cards, *meDo, std::nullopt, today));
+  view.done.chips = chipsOf(cards, done, args.filter);
   view.done.empty = args.filter ? "Nothing done for " + *view.filterName + " yet."
                                 : "Nothing done yet. Tick a Me Do and it lands here.";
 
-  view.week = buildMeDoWeek(plan, ranked, today, args.filter);
+  view.week = buildMeDoWeek(plan, cards, ranked, today, args.filter);
   return view;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scorecards.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
 #include "wording/due.h"
@@ -124,9 +125,17 @@ MeDosView buildMeDos(const Plan& plan, const ScoreIndex& index, const DateKey& t
 // ("Due tomorrow", "Done today"); other days as the short date.
 std::string relativeDayInPhrase(const DateKey& day, const DateKey& ref);
 
+// The four scorecards as this plan names and colours them, resolved once per
+// view rather than once per row.
+struct PlanScorecards {
+  std::vector<Scorecard> cards;  // in scorecard order
+  explicit PlanScorecards(const Plan& plan);
+  const Scorecard& of(ScorecardId id) const { return cards[static_cast<std::size_t>(id)]; }
+};
+
 // This week's part of the page, over the open Me Dos already ranked.
-MeDoWeek buildMeDoWeek(const Plan& plan, const std::vector<RankedMeDo>& ranked, const DateKey& today,
-                       const std::optional<ScorecardId>& filter);
+MeDoWeek buildMeDoWeek(const Plan& plan, const PlanScorecards& cards, const std::vector<RankedMeDo>& ranked,
+                       const DateKey& today, const std::optional<ScorecardId>& filter);
 
 // A Me Do passes the filter when there is none or it holds the scorecard.
 bool passesFilter(const MeDo& meDo, const std::optional<ScorecardId>& filter);

@@ -63,6 +63,13 @@ export const tests = [
     async run({ context, url }) {
       const page = await openFrame(context, url);
       const rail = page.locator('aside.rail');
+      // The plan's own proposals first, each dismissed, so the badge counts only the three below:
+      // the engine's later runs raise nothing whose key the plan holds.
+      await store(page, () => {
+        const s = window.__LUMARO_STORE__;
+        s.runProposalEngine();
+        for (const p of s.getState().data.proposals) if (p.state === 'waiting') s.decideProposal(p.id);
+      });
       assert.equal(await rail.getByRole('button', { name: 'Ovrin', exact: true }).count(), 1);
       await store(page, (list) => window.__LUMARO_STORE__.raiseProposals(list), proposals(3));
       const ovrin = rail.getByRole('button', { name: 'Ovrin 3 waiting' });

@@ -13,24 +13,26 @@ const meDoNamed = async (page, item) => (await meDos(page)).find((d) => d.item =
 const pointsFor = (page, reason) =>
   page.evaluate((r) => window.__LUMARO_STORE__.getState().data.points.filter((p) => p.reason === r).length, reason);
 
-/** Presses Tab until the focused element is named `name` (its label, or its words); fails after `limit` presses. */
+/** The focused element's name: its label, or its words. */
+const focusedName = (page) =>
+  page.evaluate(() => {
+    const el = document.activeElement;
+    if (!el) return '';
+    const labelled = el.getAttribute('aria-label');
+    if (labelled) return labelled;
+    if (el.labels && el.labels.length > 0) return el.labels[0].textContent.trim();
+    return el.textContent.trim();
+  });
+
+/** Presses Tab until the focused element is named `name`; fails after `limit` presses. */
 async function tabTo(page, name, { limit = 80, back = false } = {}) {
   for (let i = 0; i < limit; i += 1) {
-    const focused = await page.evaluate(() => {
-      const el = document.activeElement;
-      if (!el) return '';
-      const labelled = el.getAttribute('aria-label');
-      if (labelled) return labelled;
-      if (el.labels && el.labels.length > 0) return el.labels[0].textContent.trim();
-      return el.textContent.trim();
-    });
+    const focused = await focusedName(page);
     if (typeof name === 'string' ? focused === name : name.test(focused)) return;
     await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
   }
   throw new Error(`Tab never reached ${name}`);
 }
-
-const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute('aria-label') ?? document.activeElement?.textContent.trim());
 
 export const tests = [
   {
@@ -91,6 +93,12 @@ export const tests = [
       await page.keyboard.press('Space');
       assert.equal((await meDoNamed(page, 'Order the crib and the mattress')).done, false);
       assert.equal(await pointsFor(page, 'Me Do done'), 0);
+
+      // Kept after a reload, with its reason.
+      await page.waitForTimeout(600);
+      await page.reload();
+      await page.getByRole('button', { name: 'Edit Order the crib and the mattress' }).waitFor();
+      await page.getByText('A safe place for the baby to sleep').waitFor();
       assert.deepEqual(page.problems, []);
     },
   },
@@ -133,7 +141,7 @@ export const tests = [
       await tabTo(page, 'Done 1');
       await page.keyboard.press('Enter');
       const done = page.getByRole('region', { name: 'Done' });
-      await done.getByText('Done today').waitFor();
+      await done.getByRole('checkbox', { name: 'Renew my gym card' }).waitFor();
       await tabTo(page, 'Renew my gym card');
       await page.keyboard.press('Space');
       await done.getByText('Nothing done yet. Tick a Me Do and it lands here.').waitFor();

@@ -18,6 +18,9 @@ import { AppContext, useApp, useStoreState, type AppServices } from './app-conte
 import { ChoiceDialog } from './ChoiceDialog';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
+import type { PlanStore } from '../store/plan-store';
+import type { Toast } from '../store/toast';
+import { HistoryKeys } from './HistoryKeys';
 import { Toasts } from './Toasts';
 import { useSubscribed } from './use-subscribed';
 
@@ -81,9 +84,17 @@ function Root({ options }: { options: StartOptions }) {
       <CheckInHost />
       <MeDoFormHost />
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
-      <Toasts toasts={storeState.toasts} />
+      <HistoryKeys store={store} />
+      <Toasts toasts={storeState.toasts} onUndo={(toast) => undoFromToast(store, toast)} />
     </FrameFactsContext.Provider>
   );
+}
+
+/** "Undo" on a toast: the toast goes, and the store says what it took back (or why it could not). */
+function undoFromToast(store: PlanStore, toast: Toast): void {
+  store.dismissToast(toast.id);
+  const done = store.undo();
+  if (!done.ok) store.toast(done.error);
 }
 
 function BootScreen() {

@@ -9,7 +9,13 @@ import { overlaps, shownToasts, type Edge } from './shown-toasts';
 /** What counts as a control in use; a press on its icon counts for the control. */
 const controls = 'button, input, select, textarea, a[href], [role="button"], [role="checkbox"], [role="radio"], [role="slider"]';
 
-export function Toasts({ toasts }: { toasts: Toast[] }) {
+type Props = {
+  toasts: Toast[];
+  /** "Undo" on a toast that carries it: takes back the last change. */
+  onUndo?: (toast: Toast) => void;
+};
+
+export function Toasts({ toasts, onUndo }: Props) {
   const shown = useMemo(() => shownToasts(toasts), [toasts]);
   const region = useRef<HTMLDivElement>(null);
   const [edge, setEdge] = useState<Edge>('top');
@@ -41,6 +47,9 @@ export function Toasts({ toasts }: { toasts: Toast[] }) {
   useEffect(() => {
     const note = (event: Event) => {
       if (!(event.target instanceof Element)) return;
+      // A toast's own "Undo" is no control to keep clear of: moving away from
+      // it under the press would lose the click.
+      if (region.current?.contains(event.target)) return;
       inUse.current = event.target.closest(controls);
       keepClearRef.current();
     };
@@ -55,8 +64,13 @@ export function Toasts({ toasts }: { toasts: Toast[] }) {
   return (
     <div ref={region} class={`toasts is-${edge}`} role="status" aria-live="polite" data-testid="toasts">
       {shown.map((toast) => (
-        <p key={toast.id} class={`toast toast--${toast.tone}`}>
+        <p key={toast.id} class={`toast toast--${toast.tone}${toast.undo && onUndo ? ' has-undo' : ''}`}>
           {toast.tone === 'good' && <Check class="toast__check" size={16} stroke-width={3} aria-hidden="true" />} {toast.text}
+          {toast.undo && onUndo && (
+            <button type="button" class="toast__undo" onClick={() => onUndo(toast)}>
+              Undo
+            </button>
+          )}
         </p>
       ))}
     </div>

@@ -1,7 +1,8 @@
 // The check-in dialog: one measure, or every measure due today. Each tap
 // saves at once through the store; the dialog keeps only what it saved (to
 // undo it), the chosen day and the note, all forgotten when it closes.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useStoreState } from '../app/app-context';
 import { usePageView } from '../app/use-page-view';
 import { ViewError } from '../app/ViewError';
 import type { CheckInRow, DateKey } from '../core/protocol';
@@ -15,6 +16,19 @@ import './checkin.css';
 
 type Props = { store: PlanStore; measureId: string | null };
 
+/** The ids made here that the plan holds; new check-ins stand at its end, so it is read from there. */
+function heldOf(made: Record<string, string[]>, checkIns: readonly { id: string }[]): Record<string, string[]> {
+  const wanted = new Set(Object.values(made).flat());
+  const held = new Set<string>();
+  for (let i = checkIns.length - 1; i >= 0 && held.size < wanted.size; i -= 1) {
+    const id = checkIns[i]!.id;
+    if (wanted.has(id)) held.add(id);
+  }
+  const result: Record<string, string[]> = {};
+  for (const [measureId, ids] of Object.entries(made)) result[measureId] = ids.filter((id) => held.has(id));
+  return result;
+}
+
 export function CheckInDialog({ store, measureId }: Props) {
   const [anyway, setAnyway] = useState(false);
   // The measures shown are fixed when the dialog opens (or "Check in anyway"
@@ -22,7 +36,11 @@ export function CheckInDialog({ store, measureId }: Props) {
   const list = usePageView('checkInList', { measureId, anyway }, { followPlan: false });
   const [choice, setChoice] = useState<DayChoice>('today');
   const [typedDay, setTypedDay] = useState<DateKey | undefined>(undefined);
-  const [saved, setSaved] = useState<Record<string, string[]>>({});
+  // The check-ins made here, by measure; those the plan still holds show as
+  // saved, so an undo anywhere (a key, a toast) and a redo show in the rows.
+  const [made, setMade] = useState<Record<string, string[]>>({});
+  const checkIns = useStoreState().data.checkIns;
+  const saved = useMemo(() => heldOf(made, checkIns), [made, checkIns]);
   const [note, setNote] = useState({ open: false, text: '' });
   // Its confirmations belong to this dialog: they go with it, rather than
   // standing over the page or the next dialog.
@@ -62,18 +80,21 @@ export function CheckInDialog({ store, measureId }: Props) {
     }
     const id = answer.value?.id;
     if (!id) return false;
-    setSaved((all) => ({ ...all, [row.measureId]: [...(all[row.measureId] ?? []), id] }));
+    setMade((all) => ({ ...all, [row.measureId]: [...(all[row.measureId] ?? []), id] }));
     setNote({ open: false, text: '' });
     say('Checked in', 'good');
     return true;
   };
 
+  // The dialog's undo and the page's are one history: the last check-in made
+  // here is undone as a step (so it can be redone), an earlier one is
+  // removed as a change of its own.
   const undo = (row: CheckInRow) => {
-    const mine = saved[row.measureId] ?? [];
-    const last = mine[mine.length - 1];
+    const last = (saved[row.measureId] ?? []).at(-1);
     if (!last) return;
-    store.removeCheckIn(last);
-    setSaved((all) => ({ ...all, [row.measureId]: mine.slice(0, -1) }));
+    const top = store.history().undo.at(-1);
+    if (top?.operation === 'checkIn' && top.subject === last) store.undo();
+    else store.removeCheckIn(last);
   };
 
   if (!list.ok || !rows.ok) {

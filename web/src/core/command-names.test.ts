@@ -72,9 +72,9 @@ describe.skipIf(!coreBuilt())('the boundary types and the core agree on the comm
   it("gives the store a method for every command that changes the open plan", async () => {
     const groups = await coreGroups();
     const changing = groups
-      .filter((group) => group.domain === 'store' || group.domain === 'coaching')
+      .filter((group) => ['store', 'coaching', 'review-steps'].includes(group.domain))
       .flatMap((group) => group.commands)
-      .filter((name) => !['seedIds', 'setClock', 'plan'].includes(name));
+      .filter((name) => !['seedIds', 'setClock', 'plan', 'vitalFewPicks'].includes(name));
     expect([...planOperationNames].sort()).toEqual(changing.sort());
   });
 });

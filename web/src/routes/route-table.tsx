@@ -7,13 +7,18 @@ import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
+import { ApprovalsPage } from '../pages/approvals/ApprovalsPage';
 import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
 import { PlansPage } from '../pages/home/PlansPage';
 import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
 import { MeDosPage } from '../pages/me-dos/MeDosPage';
+import { MapPage } from '../pages/map/MapPage';
+import { MotivationPage } from '../pages/motivation/MotivationPage';
 import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
+import { ReportsPage } from '../pages/reports/ReportsPage';
+import { ReviewPage } from '../pages/review/ReviewPage';
 import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
@@ -95,11 +100,24 @@ export const routeTable = table({
   },
   medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
   notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
-  motivation: { title: 'Motivation', nav: { label: 'Motivation', Icon: Flame } },
-  review: { title: 'Weekly review', back: () => ({ name: 'trends' }) },
-  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true } },
-  trends: { title: 'Reports', nav: { label: 'Reports', Icon: ChartLine, also: ['review'] } },
-  map: { title: 'How it connects', nav: { label: 'How it connects', Icon: Waypoints }, back: () => ({ name: 'home' }) },
+  motivation: {
+    title: 'Motivation',
+    nav: { label: 'Motivation', Icon: Flame },
+    page: ({ title }) => <MotivationPage title={title} />,
+  },
+  review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
+  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
+  trends: {
+    title: 'Reports',
+    nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },
+    page: ({ title }) => <ReportsPage title={title} />,
+  },
+  map: {
+    title: 'How it connects',
+    nav: { label: 'How it connects', Icon: Waypoints },
+    back: () => ({ name: 'home' }),
+    page: ({ title }) => <MapPage title={title} />,
+  },
   community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },
   kinfold: {
     title: (_route, { groupName }) => groupName?.trim() || 'Kinfold',

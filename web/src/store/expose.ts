@@ -2,7 +2,8 @@
 // option `expose` asks for it: window.__LUMARO_STORE__ with getState,
 // subscribe and every operation under its own name and positional arguments.
 // A plan operation gives back the core's result, or throws the core's
-// sentence, since a caller outside the page has no other way to hear of it.
+// sentence, since a caller outside the page has no other way to hear of it;
+// undo and redo answer as the store does.
 import type { Result } from '../core/protocol';
 import type { PlanStore } from './plan-store';
 import { planOperationNames, type ParamsOf, type PlanOperationName, type ResultOf } from './plan-operations';
@@ -21,6 +22,13 @@ const pageOperations = [
   'navigate',
   'toast',
   'dismissToast',
+  // Answered as the store answers them, {ok, value} or {ok: false, error}:
+  // "nothing to undo" is an answer, not a fault.
+  'undo',
+  'redo',
+  'history',
+  // Start-up's way in, for tools that measure: handing the same plan again ends the history.
+  'setPlan',
 ] as const;
 
 export type ExposedStore = Pick<PlanStore, 'getState' | 'subscribe' | (typeof pageOperations)[number]> & {

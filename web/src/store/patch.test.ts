@@ -98,6 +98,9 @@ describe('list changes', () => {
     ['removes and re-adds an id as new', { removed: ['a'], put: [rec('a', { v: 2 })] }, false, ['b', 'c', 'a']],
     ['replaces a known record and adds a new one', { put: [rec('d'), rec('a', { v: 2 })] }, false, ['a', 'b', 'c', 'd']],
     ['adds a record given twice once', { put: [rec('d'), rec('d', { v: 2 })] }, false, ['a', 'b', 'c', 'd']],
+    ['puts new records at their places', { put: [rec('y'), rec('x')], at: { x: 0, y: 2 } }, false, ['x', 'a', 'y', 'b', 'c']],
+    ['places records once the rest stands', { removed: ['a'], put: [rec('d'), rec('x')], at: { x: 1 } }, true, ['d', 'x', 'b', 'c']],
+    ['puts a record placed past the end at the end', { put: [rec('x')], at: { x: 9 } }, true, ['a', 'b', 'c', 'x']],
   ])('%s', (_, change, front, expected) => {
     expect(ids(patchList(list, change, front))).toEqual(expected);
   });
@@ -169,6 +172,8 @@ describe('readPatch', () => {
     ['lists as a list', { lists: [] }],
     ['put not a list', { lists: { goals: { put: {} } } }],
     ['order not a list', { lists: { goals: { order: 'a' } } }],
+    ['places not whole numbers', { lists: { goals: { at: { g1: -1 } } } }],
+    ['places as a list', { lists: { goals: { at: [1] } } }],
   ])('refuses %s with a sentence', (_, value) => {
     expect(readPatch(value)).toMatch(/^The .+\.$/);
   });

@@ -5,7 +5,7 @@ import type { Patch, Plan } from '../core/protocol';
 
 export type { Patch };
 
-export type ListPatch = { removed?: string[]; put?: unknown[]; order?: string[] };
+export type ListPatch = { removed?: string[]; put?: unknown[]; order?: string[]; at?: Record<string, number> };
 
 /**
  * The ids each long list holds, kept by the store between patches, so that a
@@ -52,7 +52,7 @@ export function patchList(
   newAtFront: boolean,
   keys?: ListKeys,
 ): readonly unknown[] {
-  if (!change.order && !change.removed?.length && change.put?.length) {
+  if (!change.order && !change.removed?.length && !change.at && change.put?.length) {
     const added = addedOnly(list, change.put, newAtFront, keys);
     if (added) return added;
   }
@@ -71,10 +71,18 @@ export function patchList(
       kept.push(item);
     }
   }
-  // What is left in `put` is new, in the order the core gave it.
-  const added = [...put.values()];
+  // What is left in `put` is new, in the order the core gave it; a record
+  // with a place goes there once the rest stands.
+  const added: unknown[] = [];
+  const placed: [number, unknown][] = [];
+  for (const [key, record] of put) {
+    const at = typeof key === 'string' ? change.at?.[key] : undefined;
+    if (typeof at === 'number') placed.push([at, record]);
+    else added.push(record);
+  }
   let result = newAtFront ? [...added, ...kept] : [...kept, ...added];
   if (change.order) result = inOrder(result, change.order);
+  if (placed.length) result = placeAt(result, placed);
   return sameItems(list, result) ? list : result;
 }
 
@@ -123,6 +131,19 @@ function inOrder(records: unknown[], order: readonly string[]): unknown[] {
   return [...placed, ...byKey.values()];
 }
 
+/** Puts each record at its index of the finished list, in ascending order of index. */
+function placeAt(records: unknown[], placed: [number, unknown][]): unknown[] {
+  placed.sort((a, b) => a[0] - b[0]);
+  const merged: unknown[] = [];
+  let next = 0;
+  for (const record of records) {
+    while (next < placed.length && placed[next]![0] <= merged.length) merged.push(placed[next++]![1]);
+    merged.push(record);
+  }
+  while (next < placed.length) merged.push(placed[next++]![1]);
+  return merged;
+}
+
 function sameItems(a: readonly unknown[], b: readonly unknown[]): boolean {
   return a.length === b.length && a.every((item, i) => item === b[i]);
 }
@@ -141,6 +162,9 @@ export function readPatch(value: unknown): Patch | string {
       if (removed !== undefined && !Array.isArray(removed)) return `The records removed from ${name} are not a list.`;
       if (put !== undefined && !Array.isArray(put)) return `The records put into ${name} are not a list.`;
       if (order !== undefined && !Array.isArray(order)) return `The order of ${name} is not a list.`;
+      const { at } = change;
+      if (at !== undefined && !(isRecord(at) && Object.values(at).every((index) => Number.isInteger(index) && (index as number) >= 0)))
+        return `The places in ${name} are not a record of indexes.`;
     }
   }
   return value as Patch;

@@ -60,6 +60,9 @@ export const planOperations = {
   approveAllProposals: [],
   completeReview: ['weekKey'],
   addPoints: ['reason', 'amount'],
+  finishReview: ['weekKey'],
+  takeVitalFew: ['proposalId', 'steps', 'of'],
+  finishGoal: ['goalId'],
   replaceAll: ['plan'],
   startFresh: [],
 } as const satisfies { [N in PlanOperationName]: readonly (keyof ArgsOf<N> & string)[] };

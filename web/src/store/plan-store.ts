@@ -17,9 +17,10 @@
 // operation's arguments and result are the core's (StoreCommands in
 // src/core/protocol/store.ts); `exposeStore` (./expose.ts) puts the store on the
 // window for tests outside the page.
-import type { Plan, PlanFacts, Result } from '../core/protocol';
+import type { Patch, Plan, PlanFacts, Result } from '../core/protocol';
 import { pushRouteHash, scrollToTop } from '../routes/history';
 import { parseRoute, routeOf, sameRoute, type Route, type RouteName } from '../routes/route';
+import { changesNothing, emptyHistory, inverseOf, recorded, redone, undone, weightOf, type History } from './history';
 import { applyPatch, readPatch, type ListKeys } from './patch';
 import {
   namedArgs,
@@ -28,7 +29,7 @@ import {
   type PlanOperationName,
   type ResultOf,
 } from './plan-operations';
-import { makeToastId, toastLifetimeMs, type Toast, type ToastTone } from './toast';
+import { makeToastId, toastLifetimeMs, undoToastLifetimeMs, type Toast, type ToastOptions, type ToastTone } from './toast';
 
 export type MeDoForm = { id?: string; prefill?: Record<string, unknown> };
 
@@ -41,7 +42,13 @@ export type StoreState = {
   /** Closed, open for every due measure ("all"), or open for one measure id. */
   checkInFor: null | string;
   meDoForm: MeDoForm | null;
+  /** The weekly review's week and step, kept while the page stays loaded so leaving and coming back resumes there. */
+  reviewPlace: ReviewPlace | null;
 };
+
+export type ReviewPlace = { week: string; step: number };
+/** What an undo or redo took back or made again, in the core's words. */
+export type HistoryChange = { operation: string; words: string };
 
 export type Listener = (state: StoreState, previous: StoreState) => void;
 
@@ -70,9 +77,24 @@ export type PlanStore = PlanOperationMethods & {
   closeCheckIn(): void;
   openMeDoForm(form?: MeDoForm): void;
   closeMeDoForm(): void;
-  toast(text: string, tone?: ToastTone): string;
+  toast(text: string, tone?: ToastTone, options?: ToastOptions): string;
   dismissToast(id: string): void;
+  rememberReviewPlace(place: ReviewPlace | null): void;
+  /** Takes back the last change made on this page; a sentence when there is none. */
+  undo(): Result<HistoryChange>;
+  /** Makes the last undone change again; a sentence when there is none. */
+  redo(): Result<HistoryChange>;
+  /** The steps that can be undone and redone, oldest first. */
+  history(): History;
 };
+
+/**
+ * Operations that are not the person's own step: the proposal engine's
+ * raising happens by itself, and undoing it would only raise it again.
+ */
+const unrecorded: ReadonlySet<string> = new Set(['runProposalEngine', 'raiseProposals']);
+/** Operations that put another plan in place: the history of the old one ends with it. */
+const replacing: ReadonlySet<string> = new Set(['replaceAll', 'startFresh']);
 
 export function createPlanStore(core: StoreCore, initialPlan: Plan, options: StoreOptions = {}): PlanStore {
   const target = options.window ?? null;
@@ -86,7 +108,9 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     toasts: [],
     checkInFor: null,
     meDoForm: null,
+    reviewPlace: null,
   };
+  let history: History = emptyHistory;
 
   function commit(next: StoreState): void {
     const previous = state;
@@ -125,8 +149,10 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     scrollToTop(target);
   }
 
-  function run<N extends PlanOperationName>(name: N, args: readonly unknown[]): Result<ResultOf<N>> {
-    const answer = core.call(name, namedArgs(name, args));
+  type Applied = { patch: Patch; result: unknown; before: Plan };
+
+  /** Applies the patch of a store answer to the page's copy; the sentence when the answer is not one. */
+  function take(name: string, answer: Result<unknown>, named: Record<string, unknown> = {}): Result<Applied> {
     if (!answer.ok) return answer;
     const value = answer.value;
     if (typeof value !== 'object' || value === null || !('patch' in value)) {
@@ -134,11 +160,45 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     }
     const patch = readPatch((value as { patch: unknown }).patch);
     if (typeof patch === 'string') return { ok: false, error: `The core's answer to ${name} is not usable. ${patch}` };
-    const result = ((value as { result?: unknown }).result ?? null) as ResultOf<N>;
-    const data = applyPatch(state.data, patch, listKeys);
+    const result = (value as { result?: unknown }).result ?? null;
+    const before = state.data;
+    // Made before the patch is applied: applying it adds the new ids to the kept ones.
+    const recording = planOperationSet.has(name) && !unrecorded.has(name) && !replacing.has(name);
+    const inverse = recording ? inverseOf(before, patch, listKeys) : null;
+    const data = applyPatch(before, patch, listKeys);
     // The facts change only with the plan; an answer that changes nothing leaves the state alone.
-    if (data !== state.data) update({ data, facts: factsIn(value) });
-    return { ok: true, value: result };
+    if (data !== before) {
+      if (replacing.has(name)) history = emptyHistory;
+      else if (inverse && !changesNothing(inverse)) {
+        const subject = subjectOf(named, result);
+        const weight = weightOf(patch) + weightOf(inverse);
+        history = recorded(history, { operation: name, ...(subject ? { subject } : {}), patch, inverse, weight });
+      }
+      update({ data, facts: factsIn(value) });
+    }
+    return { ok: true, value: { patch, result, before } };
+  }
+
+  function run<N extends PlanOperationName>(name: N, args: readonly unknown[]): Result<ResultOf<N>> {
+    const named = namedArgs(name, args);
+    const taken = take(name, core.call(name, named), named);
+    return taken.ok ? { ok: true, value: taken.value.result as ResultOf<N> } : taken;
+  }
+
+  function step(way: 'undo' | 'redo'): Result<HistoryChange> {
+    const last = (way === 'undo' ? history.undo : history.redo).at(-1);
+    if (!last) return { ok: false, error: way === 'undo' ? 'There is nothing to undo.' : 'There is nothing to redo.' };
+    const command = way === 'undo' ? 'undoChange' : 'redoChange';
+    const patch = way === 'undo' ? last.inverse : last.patch;
+    const subject = last.subject ? { subject: last.subject } : {};
+    const taken = take(command, core.call(command, { patch, operation: last.operation, ...subject }));
+    if (!taken.ok) return taken;
+    history = way === 'undo' ? undone(history) : redone(history);
+    const words = typeof taken.value.result === 'string' ? taken.value.result : '';
+    // Said where every confirmation is said (the toasts are a live region),
+    // however the step was asked for: a key, a toast's "Undo", a dialog.
+    toast(words);
+    return { ok: true, value: { operation: last.operation, words } };
   }
 
   const operations = Object.fromEntries(
@@ -164,6 +224,14 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     }
   }
 
+  function toast(text: string, tone: ToastTone = 'plain', options: ToastOptions = {}): string {
+    const id = makeToastId();
+    const shown: Toast = options.undo ? { id, text, tone, undo: true } : { id, text, tone };
+    update({ toasts: [...state.toasts, shown] });
+    setTimeout(() => dismissToast(id), options.undo ? undoToastLifetimeMs : toastLifetimeMs);
+    return id;
+  }
+
   return {
     ...operations,
     decideProposal,
@@ -174,21 +242,36 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
         listeners.delete(listener);
       };
     },
-    setPlan: (plan, facts = null) => update({ data: plan, facts }),
+    setPlan: (plan, facts = null) => {
+      // Another plan (start-up's, another window's, an example): the old one's steps do not apply to it.
+      history = emptyHistory;
+      update({ data: plan, facts });
+    },
     showRoute,
     navigate,
     openCheckIn: (measureId) => update({ checkInFor: measureId ?? 'all' }),
     closeCheckIn: () => update({ checkInFor: null }),
     openMeDoForm: (form) => update({ meDoForm: form ?? {} }),
     closeMeDoForm: () => update({ meDoForm: null }),
-    toast(text, tone = 'plain') {
-      const id = makeToastId();
-      update({ toasts: [...state.toasts, { id, text, tone }] });
-      setTimeout(() => dismissToast(id), toastLifetimeMs);
-      return id;
-    },
+    toast,
     dismissToast,
+    rememberReviewPlace: (place) => update({ reviewPlace: place }),
+    undo: () => step('undo'),
+    redo: () => step('redo'),
+    history: () => history,
   };
+}
+
+const planOperationSet: ReadonlySet<string> = new Set(planOperationNames);
+
+/** The record an operation was about, for the words of its undo: the record it made, or the id it named. */
+function subjectOf(named: Record<string, unknown>, result: unknown): string | undefined {
+  const made = typeof result === 'object' && result !== null ? (result as { id?: unknown }).id : undefined;
+  if (typeof made === 'string') return made;
+  for (const [param, value] of Object.entries(named)) {
+    if (param !== 'scorecardId' && param.endsWith('Id') && typeof value === 'string') return value;
+  }
+  return undefined;
 }
 
 function factsIn(answer: object): PlanFacts | null {

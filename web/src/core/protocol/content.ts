@@ -29,6 +29,47 @@ export type Persona = {
   tags: string[];
 };
 
+/** A private reflection question; sliders have two end words. */
+export type ReflectionPrompt = {
+  id: string;
+  section: string;
+  text: string;
+  kind: 'text' | 'slider';
+  ends?: [string, string];
+};
+
+/** Fixed questions and examples; their ids are keys in stored plans. */
+export type QuestionSets = {
+  prompts: ReflectionPrompt[];
+  /** In the order of their first prompt. */
+  sections: { name: string; subtitle: string }[];
+  /** Ten per scorecard, scorecard by scorecard; answered from -10 to 10. */
+  statements: { id: string; scorecardId: ScorecardId; text: string; tag: string }[];
+  /** Negative answers lean to the first end; low and high are [firm, leaning]. */
+  style: {
+    id: string;
+    text: string;
+    ends: [string, string];
+    low: [string, string];
+    middle: string;
+    high: [string, string];
+  }[];
+  traits: {
+    key: string;
+    name: string;
+    poles: [string, string];
+    high: string;
+    middle: string;
+    low: string;
+  }[];
+  /** Answered 1 to 5; `reverse` when agreeing means the trait's low end. */
+  items: { id: string; trait: string; text: string; reverse: boolean }[];
+  sourceNote: string;
+  missions: string[];
+  visions: { title: string; text: string }[];
+  worryingPhrases: string[];
+};
+
 export type ContentCommands = {
   /** In library order; only one scorecard's when `scorecardId` is given. */
   goalLibrary: { args: { scorecardId?: ScorecardId }; value: LibraryGoal[] };
@@ -47,4 +88,7 @@ export type ContentCommands = {
   examplePlan: { args: { today?: DateKey }; value: Plan };
   /** Builds the example plan and keeps it as the open plan. */
   openExamplePlan: { args: { today?: DateKey }; value: null };
+  questionSets: { args: Record<string, never>; value: QuestionSets };
+  /** True when a written answer holds a phrase that brings up the support card, in any capitals. */
+  mentionsWorry: { args: { text: string }; value: boolean };
 };

@@ -157,6 +157,10 @@ export type GoalFoundView = {
   timeToEvaluate: boolean;
   adjustRoute: boolean;
   lowerTargetMeasureId: string | null;
+  /** "Time to evaluate", while `timeToEvaluate`. */
+  evaluate: GoalEvaluate | null;
+  /** "Adjust the route", while `adjustRoute`. */
+  adjust: GoalAdjust | null;
   hasMeasures: boolean;
   progress: { note: string; labels: string[]; charts: GoalChart[] };
   ways: { lastWeek: string; rows: GoalWay[] };
@@ -188,6 +192,24 @@ export type GoalFoundView = {
 };
 
 export type GoalView = GoalFoundView | { found: false; goalId: string };
+
+/** A waiting course correction's option, or a hand-made change without one. */
+export type GoalAdjust = {
+  text: string;
+  proposalId: string | null;
+  options: { id: string; label: string; description: string; approveSpoken: string; toast: string }[];
+  choices: { action: 'action' | 'moveDate' | 'lowerTarget'; label: string; line: string }[];
+};
+
+export type GoalEvaluate = {
+  text: string;
+  average: number | null;
+  face: FaceName;
+  /** Each way to know against its target. */
+  lines: string[];
+  /** The toast after "I got there". */
+  doneToast: string;
+};
 
 export type GoalCommands = {
   goal: { args: { goalId: string; today?: DateKey }; value: GoalView };

@@ -20,10 +20,16 @@ import type { CoachingCommands } from './coaching';
 import type { BoundaryCommands } from './boundary';
 import type { DraftingCommands } from './drafting';
 import type { StartCommands } from './start';
+import type { ReportsCommands } from './reports';
+import type { MotivationCommands } from './motivation';
+import type { ConnectionsCommands } from './connections';
+import type { ReviewCommands } from './review';
+import type { ReviewStepsCommands } from './review-steps';
 import type { ListCommands } from './lists';
 import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
+import type { HistoryCommands } from './history';
 
 export type * from './records';
 export type * from './plan';
@@ -44,10 +50,16 @@ export type * from './coaching';
 export type * from './boundary';
 export type * from './drafting';
 export type * from './start';
+export type * from './reports';
+export type * from './motivation';
+export type * from './connections';
+export type * from './review';
+export type * from './review-steps';
 export type * from './lists';
 export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
+export type * from './history';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -65,11 +77,17 @@ export type Commands = PlanCommands &
   KeepingCommands &
   CoachingCommands &
   DraftingCommands &
+  ReviewCommands &
+  ReviewStepsCommands &
   ListCommands &
   MeDoCommands &
   BoundaryCommands &
   NotesCommands &
-  Omit<FilesCommands, FileTextCommandName>;
+  Omit<FilesCommands, FileTextCommandName> &
+  HistoryCommands &
+  ReportsCommands &
+  MotivationCommands &
+  ConnectionsCommands;
 
 export type CommandName = keyof Commands;
 

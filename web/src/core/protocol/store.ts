@@ -3,6 +3,7 @@
 // wrong type is an error naming it, and nothing changes. An id that names no
 // record changes nothing but `updatedAt`.
 import type { CoachingCommands } from './coaching';
+import type { ReviewStepsCommands } from './review-steps';
 import type { PlanFacts } from './keeping';
 import type {
   Change,
@@ -49,12 +50,20 @@ export type PlanListName =
  * the list holds replaces it in place, a new one goes at the end, or at the
  * front of `journal`, `motivation` and `proposals` in the order of `put`;
  * `order` (the list's full id order) comes only when the order changed in any
- * other way. Empty parts are left out.
+ * other way. `at` gives a new record's index in the finished list (placed in
+ * ascending order, after everything else), when it stands inside the list:
+ * a removal undone puts each record back where it stood. Empty parts are left
+ * out.
  */
 export type Patch = {
   set?: Partial<Plan>;
   unset?: string[];
-  lists?: Partial<Record<PlanListName, { removed?: string[]; put?: Record<string, unknown>[]; order?: string[] }>>;
+  lists?: Partial<
+    Record<
+      PlanListName,
+      { removed?: string[]; put?: Record<string, unknown>[]; order?: string[]; at?: Record<string, number> }
+    >
+  >;
 };
 
 /** The answer of every store operation, with the facts of the plan it left. */
@@ -165,7 +174,8 @@ export type StoreOperations = {
   /** "approved" with an `open` change: the page navigates to its route. */
   decideProposal: Op<{ proposalId: string; optionId?: string }, Decision>;
   settleProposal: Op<{ proposalId: string; added: number; of: number }>;
-  approveAllProposals: Op<Record<string, never>>;
+  /** How many took effect and how many no longer fitted, whether a check-in nudge was approved, and the toast. */
+  approveAllProposals: Op<Record<string, never>, { approved: number; stale: number; checkIn: boolean; toast: string }>;
 
   completeReview: Op<{ weekKey: WeekKey }>;
   addPoints: Op<{ reason: string; amount: number }, PointsEntry>;
@@ -189,4 +199,4 @@ export type MeDoInput = {
   ifNot?: string;
 };
 
-export type PlanOperations = StoreOperations & CoachingCommands;
+export type PlanOperations = StoreOperations & CoachingCommands & ReviewStepsCommands;

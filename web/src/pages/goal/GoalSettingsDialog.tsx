@@ -58,12 +58,12 @@ export function GoalSettingsDialog({ goal, onClose }: Props) {
       return;
     }
     setRefused(false);
-    if (store.setGoalState(goal.goalId, state).ok) store.toast(stateToasts[state], 'good');
+    if (store.setGoalState(goal.goalId, state).ok) store.toast(stateToasts[state], 'good', { undo: true });
   };
 
   const remove = () => {
     if (!store.removeGoal(goal.goalId).ok) return;
-    store.toast('Goal removed', 'good');
+    store.toast('Goal removed', 'good', { undo: true });
     onClose();
     store.navigate('scorecard', goal.where.scorecardId);
   };

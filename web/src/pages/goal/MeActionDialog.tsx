@@ -59,7 +59,7 @@ export function MeActionDialog({ goal, actionId, onClose }: Props) {
 
   const remove = () => {
     if (!editing || !store.removeAction(editing.id).ok) return;
-    store.toast('Me Action removed', 'good');
+    store.toast('Me Action removed', 'good', { undo: true });
     onClose();
   };
 

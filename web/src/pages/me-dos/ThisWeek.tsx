@@ -5,7 +5,6 @@ import { Lock, Repeat } from 'lucide-preact';
 import { CheckButton } from '../../controls/CheckButton';
 import type { ActionLine, DateKey, MeDoLine, MeDoWeek } from '../../core/protocol';
 import { useApp } from '../../app/app-context';
-import { routeHash, routeOf } from '../../routes/route-text';
 
 type Props = {
   week: MeDoWeek;
@@ -119,7 +118,9 @@ function ActionItem({ line, onToggle }: { line: ActionLine; onToggle: (actionId:
         </span>
         <a
           class="medos-line__goal"
-          href={routeHash(routeOf('goal', line.goalId))}
+          // The goal's address as the location hash writes it (routes/route.ts, which
+          // this page cannot import: the route table holds this page).
+          href={`#goal.${line.goalId}`}
           onClick={(event) => {
             event.preventDefault();
             store.navigate('goal', line.goalId);

@@ -83,7 +83,7 @@ function MeasureDialogOf({ view, goalId, measureId, title, onClose }: OfProps) {
       setProblem(answer.error);
       return;
     }
-    store.toast('Removed');
+    store.toast('Removed', 'plain', { undo: true });
     onClose();
   };
 

@@ -35,7 +35,7 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
   );
   const move = (from: number, to: number) => {
     const order = movedOrder(ids, from, to);
-    if (order) store.reorderGoals(view.id, order);
+    if (order && store.reorderGoals(view.id, order).ok) store.toast('Goals reordered', 'plain', { undo: true });
   };
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     if (over) move(ids.indexOf(String(active.id)), ids.indexOf(String(over.id)));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "plan/json_writer.h"
+#include "views/approvals.h"
+
+namespace lumaro {
+
+void writeApprovals(JsonWriter& out, const ApprovalsView& view);
+
+}  // namespace lumaro
