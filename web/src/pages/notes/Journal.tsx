@@ -10,7 +10,13 @@ import { EntryEditor } from './EntryEditor';
 import { EntryRow } from './EntryRow';
 import { draftOf, emptyDraft, savedFields, type EntryDraft } from './entry-draft';
 
-type Props = { view: NotesView; compact: boolean };
+type Props = {
+  view: NotesView;
+  compact: boolean;
+  /** Whether the support card has been raised while the page is shown. */
+  supportShown: boolean;
+  onWorrying: () => void;
+};
 
 /** The core's check of a draft; null when the check itself cannot be asked. */
 function useEntryCheck() {
@@ -25,13 +31,12 @@ function hasProblem(check: JournalEntryCheck | null): boolean {
   return check === null || check.text !== null || check.link !== null;
 }
 
-export function Journal({ view, compact }: Props) {
+export function Journal({ view, compact, supportShown, onWorrying }: Props) {
   const { store } = useApp();
   const check = useEntryCheck();
   const [draft, setDraft] = useState<EntryDraft>(emptyDraft);
   const [tried, setTried] = useState(false);
   const [editing, setEditing] = useState<string | null>(null);
-  const [supportShown, setSupportShown] = useState(false);
 
   const save = () => {
     const found = check(draft);
@@ -42,7 +47,7 @@ export function Journal({ view, compact }: Props) {
       store.toast(added.error);
       return;
     }
-    if (found?.worrying) setSupportShown(true);
+    if (found?.worrying) onWorrying();
     setDraft(emptyDraft);
     setTried(false);
     store.toast('Entry saved', 'good');
@@ -97,7 +102,7 @@ export function Journal({ view, compact }: Props) {
                     check={check}
                     onDone={(worrying) => {
                       setEditing(null);
-                      if (worrying) setSupportShown(true);
+                      if (worrying) onWorrying();
                     }}
                   />
                 ) : (

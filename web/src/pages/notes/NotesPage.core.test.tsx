@@ -128,6 +128,9 @@ describe.skipIf(!coreBuilt())('Me Notes', () => {
     await type(field('textarea'), 'A better day');
     await press(button('Save entry'));
     expect(root.textContent).toContain('You do not have to carry this alone.');
+    await press(button('Lists'));
+    await press(button('Journal'));
+    expect(root.textContent).toContain('You do not have to carry this alone.');
   });
 
   it('folds the goal and link away on the phone and counts entries in the view switch', async () => {

@@ -19,6 +19,8 @@ function counted(word: string, count: number, phone: boolean): string {
 export function NotesPage() {
   const phone = useMediaQuery(phoneQuery, false);
   const [part, setPart] = useState<NotesPart>('journal');
+  // Raised by a worrying entry, it stays until the page is left, whichever view is shown.
+  const [supportShown, setSupportShown] = useState(false);
   const notes = usePageView('notes', {});
   if (!notes.ok) return <ViewError what="Me Notes" error={notes.error} />;
   const view = notes.value;
@@ -33,7 +35,7 @@ export function NotesPage() {
         {!phone && <p class="quiet">A private journal for your thoughts, and simple lists for everything else.</p>}
         <SegmentedControl label="View" value={part} options={options} onChange={setPart} />
       </header>
-      {part === 'journal' ? <Journal view={view} compact={phone} /> : <ListsView />}
+      {part === 'journal' ? <Journal view={view} compact={phone} supportShown={supportShown} onWorrying={() => setSupportShown(true)} /> : <ListsView />}
     </div>
   );
 }
