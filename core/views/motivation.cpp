@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/motivation_examples.h"
+#include "content/question_sets.h"
 #include "content/scorecards.h"
 #include "content/vocabulary.h"
 #include "plan/js_text.h"
