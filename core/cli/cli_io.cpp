@@ -107,6 +107,8 @@ bool loadValidPlan(const std::string& path, Plan& plan, int& status) {
   }
   plan = std::move(*loaded.plan);
   return true;
+}
+
 Time nowMs() {
   using namespace std::chrono;
   return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());

@@ -49,6 +49,7 @@ bool loadPlan(const std::string& path, Loaded& loaded, int& status);
 // The file's plan for a command that works on it: false with the exit status
 // set (after saying why) when it cannot be read or is not a plan.
 bool loadValidPlan(const std::string& path, Plan& plan, int& status);
+
 // The clock's time in milliseconds, as the page's Date.now() gives it.
 Time nowMs();
 
