@@ -36,11 +36,6 @@ bool planAndDay(const std::vector<std::string>& args, const std::string& usage, 
   return loadValidPlan(args[0], plan, status);
 }
 
-double nowMs() {
-  using namespace std::chrono;
-  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
 }  // namespace
 
 int proposalsCommand(const std::vector<std::string>& args) {
