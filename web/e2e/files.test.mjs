@@ -13,6 +13,9 @@ async function openSettings(context, url, plan = userPlan()) {
   const page = await open(context, url);
   await page.goto(`${url}#settings`);
   await page.getByRole('heading', { name: 'My data' }).waitFor();
+  // The plan looks at itself 400 ms after it opens and may raise proposals;
+  // let that settle so the plan compared is the one that stays on screen.
+  await page.waitForTimeout(1000);
   return page;
 }
 
