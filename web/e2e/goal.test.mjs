@@ -270,6 +270,8 @@ export const tests = [
       await page.keyboard.press('Enter');
       const checkIn = page.getByRole('dialog', { name: 'Check in' });
       await checkIn.waitFor();
+      // Escape is the dialog's own key: press it once the focus is inside.
+      await page.waitForFunction(() => document.querySelector('[role=dialog]')?.contains(document.activeElement));
       await page.keyboard.press('Escape');
       await checkIn.waitFor({ state: 'detached' });
 
