@@ -1,16 +1,14 @@
 // The approvals page and the weekly review against the real core: what a tap
 // does to the plan and what the person is told.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
+import type { AppServices } from '../../app/app-context';
 import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
 import { coreBuilt, startNodeCore } from '../../core/node-core';
 import type { Change, Plan, Proposal } from '../../core/protocol';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import type { PlanStore } from '../../store/plan-store';
 import { ReviewPage } from '../review/ReviewPage';
+import { drawPage, removePage, showPage } from '../test-page';
 import { ApprovalsPage } from './ApprovalsPage';
 
 let root: HTMLElement;
@@ -36,33 +34,19 @@ const lower: Change = { type: 'setTarget', measureId: 'm-walk', target: 5000 };
 const review: Change = { type: 'open', route: 'review' };
 const meDo = (item: string): Change => ({ type: 'addMeDo', item, scorecards: ['healthy'], goalId: 'g-walk', priority: 8 });
 
+const pages = { approvals: () => <ApprovalsPage />, review: () => <ReviewPage />, elsewhere: () => <p>Elsewhere</p> };
+
 async function show(page: 'approvals' | 'review', proposals: Proposal[], more: (plan: Plan) => void = () => {}): Promise<PlanStore> {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
   const plan = testPlan();
   plan.proposals = proposals;
   more(plan);
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  const store = createPlanStore(core as never, plan);
-  services = { core, store } as unknown as AppServices;
-  root = document.createElement('div');
-  document.body.append(root);
-  await draw(page);
-  return store;
+  const shown = await showPage(pages[page](), plan);
+  ({ root, services } = shown);
+  return shown.store;
 }
 
-async function draw(page: 'approvals' | 'review' | 'elsewhere') {
-  await act(() => {
-    render(
-      <AppContext.Provider value={services}>
-        {page === 'approvals' ? <ApprovalsPage /> : page === 'review' ? <ReviewPage /> : <p>Elsewhere</p>}
-      </AppContext.Provider>,
-      root,
-    );
-  });
+async function draw(page: keyof typeof pages) {
+  await drawPage(root, services, pages[page]());
 }
 
 // The module's first start compiles it, which takes a while on a busy machine.
@@ -70,10 +54,7 @@ beforeAll(async () => {
   if (coreBuilt()) await startNodeCore();
 }, 60_000);
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 const button = (text: string) =>
   [...root.querySelectorAll<HTMLButtonElement>('button')].find((b) => b.textContent?.trim() === text);

@@ -1,42 +1,24 @@
 // The goal page's route sections against the real core: a slipping goal
 // offers the hand-made changes, a waiting course correction is approved from
 // here, and a goal whose time is up is marked done with its points.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
+import { testPlan } from '../../checkin/test-plan';
 import { coreBuilt, startNodeCore } from '../../core/node-core';
 import type { Plan } from '../../core/protocol';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { GoalPage } from './GoalPage';
 
 let root: HTMLElement;
 
 async function show(goalId: string, change: (plan: Plan) => void): Promise<PlanStore> {
   window.innerWidth = 1280;
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
   const plan = testPlan();
   change(plan);
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  const store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <GoalPage route={{ name: 'goal', id: goalId }} title="" />
-      </AppContext.Provider>,
-      root,
-    );
-  });
-  return store;
+  const shown = await showPage(<GoalPage route={{ name: 'goal', id: goalId }} title="" />, plan);
+  root = shown.root;
+  return shown.store;
 }
 
 // The module's first start compiles it, which takes a while on a busy machine.
@@ -44,10 +26,7 @@ beforeAll(async () => {
   if (coreBuilt()) await startNodeCore();
 }, 60_000);
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 const section = (id: string) => root.querySelector(`[data-testid=${id}]`);
 const buttons = (within: Element | null) => [...(within?.querySelectorAll('button') ?? [])];

@@ -1,49 +1,24 @@
 // Desk Home against the real core: the vocabulary's words, with their
 // business terms beside them when the plan asks for business terms.
-import { render } from 'preact';
-import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore } from '../../store/plan-store';
+import { testPlan } from '../../checkin/test-plan';
+import { coreBuilt } from '../../core/node-core';
+import { removePage, showPage } from '../test-page';
 import { HomePage } from './HomePage';
 
 let root: HTMLElement;
 
 async function show(businessTerms: boolean) {
   window.innerWidth = 1280;
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const module = started.value;
-  const core: CoreAccess = accessTo(module);
-  core.call('setToday', { today: testToday });
   const plan = testPlan();
   plan.settings = { ...plan.settings, businessTerms };
   plan.profile = { ...plan.profile, mission: 'Live well with the people I love' };
   // Every goal has a why, so Focus on Me shows one whichever goals it picks.
   plan.goals = plan.goals.map((goal) => ({ ...goal, why: goal.why || 'It matters to me' }));
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  const store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <HomePage />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root } = await showPage(<HomePage />, plan));
 }
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 const text = (selector: string) => root.querySelector(selector)?.textContent?.trim();
 

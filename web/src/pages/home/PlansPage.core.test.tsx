@@ -1,44 +1,21 @@
 // The plans page against the real core: each scorecard's first three ranked
 // active goals, the counts and the way to add or set up.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { testPlan } from '../../checkin/test-plan';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { PlansPage } from './PlansPage';
 
 let root: HTMLElement;
 let store: PlanStore;
 
 async function show(plan = testPlan()) {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const module = started.value;
-  const core: CoreAccess = accessTo(module);
-  core.call('setToday', { today: testToday });
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <PlansPage />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<PlansPage />, plan));
 }
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('the plans page', () => {
   it('lists each scorecard with its ranked goals and what to do next', async () => {

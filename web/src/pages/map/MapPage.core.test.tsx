@@ -1,39 +1,20 @@
 // How it connects against the real core: picking a goal opens its panel with
 // the keyboard's focus on it, a chip press links and unlinks through the
 // store (an arrow comes and goes), and a link to a Later goal is kept.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
+import { testPlan } from '../../checkin/test-plan';
 import type { Plan } from '../../core/protocol';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { MapPage } from './MapPage';
 
 let root: HTMLElement;
 let store: PlanStore;
 
 async function show(plan: Plan) {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <MapPage title="How it connects" />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<MapPage title="How it connects" />, plan));
 }
 
 const pill = (id: string) => root.querySelector<HTMLButtonElement>(`[data-pill="${id}"]`)!;
@@ -41,10 +22,7 @@ const chip = (id: string) => root.querySelector<HTMLButtonElement>(`.map-chip[da
 const helpsOf = (id: string) => store.getState().data.goals.find((g) => g.id === id)?.helps;
 const arrow = (from: string, to: string) => root.querySelector(`.map-arrow[data-from="${from}"][data-to="${to}"]`);
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('the How it connects page', () => {
   it('links and unlinks a goal from its panel, drawing and removing the arrow', async () => {

@@ -1,15 +1,12 @@
 // The Me Dos page against the real core: a tick says the points, keeps the
 // row in its place for a moment and then lets the list close up; unticking
 // from Done takes the points back without a word.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { testPlan } from '../../checkin/test-plan';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { MeDosPage } from './MeDosPage';
 import { tickedRowMs } from './ticked-places';
 
@@ -18,28 +15,12 @@ let store: PlanStore;
 
 async function show() {
   window.innerWidth = 1280;
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
   const plan = testPlan();
   plan.meDos = [
     { id: 'd-a', item: 'Call the bank', due: '2026-12-16', priority: 5, scorecards: ['money'], done: false, createdAt: 1 },
     { id: 'd-b', item: 'Buy stamps', priority: 5, scorecards: [], done: false, createdAt: 2 },
   ];
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <MeDosPage />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<MeDosPage />, plan));
 }
 
 beforeEach(() => {
@@ -47,8 +28,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
-  render(null, root);
-  root.remove();
+  removePage(root);
   vi.useRealTimers();
 });
 

@@ -2,39 +2,20 @@
 // go with the text, a why is saved in place, a keepsake is checked by the
 // core before the store keeps it, and a link keepsake opens only when the
 // link rule takes it.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
+import { testPlan } from '../../checkin/test-plan';
 import type { Plan } from '../../core/protocol';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { MotivationPage } from './MotivationPage';
 
 let root: HTMLElement;
 let store: PlanStore;
 
 async function show(plan: Plan) {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <MotivationPage title="Motivation" />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<MotivationPage title="Motivation" />, plan));
 }
 
 const byText = (selector: string, text: string) =>
@@ -53,10 +34,7 @@ async function submit(form: HTMLFormElement) {
   });
 }
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('the Motivation page', () => {
   it('offers the mission examples only while the text is empty, and saves the mission', async () => {

@@ -1,15 +1,12 @@
 // Me Notes against the real core: what the composer refuses and keeps, a
 // mood taken back, an entry edited in place, the support card, and the phone's
 // folded fields and counts.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { testToday } from '../../checkin/test-plan';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { NotesPage } from './NotesPage';
 
 let root: HTMLElement;
@@ -22,31 +19,12 @@ async function show(width = 1280): Promise<PlanStore> {
     addEventListener() {},
     removeEventListener() {},
   })) as unknown as typeof window.matchMedia;
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const plan = testPlan();
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  const store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <NotesPage />
-      </AppContext.Provider>,
-      root,
-    );
-  });
-  return store;
+  const shown = await showPage(<NotesPage />);
+  root = shown.root;
+  return shown.store;
 }
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 const field = <T extends HTMLElement>(selector: string) => root.querySelector<T>(selector)!;
 const button = (text: string) =>

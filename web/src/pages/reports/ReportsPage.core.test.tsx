@@ -2,45 +2,23 @@
 // screen reader can walk (a row group per scorecard, a goal named once), the
 // six numbers and the empty state come from the core, and a goal's name in
 // the grid opens the goal.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
+import { testPlan } from '../../checkin/test-plan';
 import type { Plan } from '../../core/protocol';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { ReportsPage } from './ReportsPage';
 
 let root: HTMLElement;
 let store: PlanStore;
 
 async function show(plan: Plan) {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <ReportsPage title="Reports" />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<ReportsPage title="Reports" />, plan));
 }
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('the Reports page', () => {
   it('draws the classic grid as a table with a row group per scorecard', async () => {

@@ -1,48 +1,26 @@
 // The scorecard page against the real core: the arrow buttons reorder
 // through the store and the ranks and score come back; one goal has no hint
 // and both arrows disabled; six active goals keep Later waiting.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
+import { testPlan } from '../../checkin/test-plan';
 import type { Plan } from '../../core/protocol';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore, type PlanStore } from '../../store/plan-store';
+import { coreBuilt } from '../../core/node-core';
+import type { PlanStore } from '../../store/plan-store';
+import { removePage, showPage } from '../test-page';
 import { ScorecardPage } from './ScorecardPage';
 
 let root: HTMLElement;
 let store: PlanStore;
 
 async function show(plan: Plan) {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const opened = core.call('openPlan', { plan });
-  if (!opened.ok) throw new Error(opened.error);
-  store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <ScorecardPage id="healthy" />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root, store } = await showPage(<ScorecardPage id="healthy" />, plan));
 }
 
 const names = () => [...root.querySelectorAll('.sc-ranked .sc-row__name')].map((n) => n.textContent);
 const button = (label: string) => root.querySelector<HTMLButtonElement>(`[aria-label="${label}"]`)!;
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('the scorecard page', () => {
   it('moves a goal with the arrows, and the ranks come back from the core', async () => {

@@ -1,14 +1,9 @@
 // My data against the real core: one save at a time, what the page says
 // after a save, and the text to copy when this page cannot save a file.
-import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { AppContext, type AppServices } from '../../app/app-context';
-import type { CoreAccess } from '../../app/start';
-import { testPlan, testToday } from '../../checkin/test-plan';
-import { accessTo } from '../../core/core';
-import { coreBuilt, startNodeCore } from '../../core/node-core';
-import { createPlanStore } from '../../store/plan-store';
+import { coreBuilt } from '../../core/node-core';
+import { removePage, showPage } from '../test-page';
 import { MyData } from './MyData';
 
 const saves = vi.hoisted(() => ({ calls: [] as unknown[][], finish: (_outcome: string) => {} }));
@@ -22,23 +17,7 @@ vi.mock('../../platform/save-file', () => ({
 let root: HTMLElement;
 
 async function show() {
-  const started = await startNodeCore();
-  if (!started.ok) throw new Error(started.error);
-  const core: CoreAccess = accessTo(started.value);
-  core.call('setToday', { today: testToday });
-  const plan = testPlan();
-  core.call('openPlan', { plan });
-  const store = createPlanStore(core as never, plan);
-  root = document.createElement('div');
-  document.body.append(root);
-  await act(() => {
-    render(
-      <AppContext.Provider value={{ core, store } as unknown as AppServices}>
-        <MyData />
-      </AppContext.Provider>,
-      root,
-    );
-  });
+  ({ root } = await showPage(<MyData />));
 }
 
 const button = (text: string) =>
@@ -48,10 +27,7 @@ beforeEach(() => {
   saves.calls = [];
 });
 
-afterEach(() => {
-  render(null, root);
-  root.remove();
-});
+afterEach(() => removePage(root));
 
 describe.skipIf(!coreBuilt())('My data', () => {
   it('starts one save for two quick presses, and says where the file went', async () => {
