@@ -37,11 +37,6 @@ async function setTheme(page, theme) {
   await page.waitForFunction((chosen) => document.documentElement.dataset.theme === chosen, theme);
 }
 
-async function scan(page, where) {
-  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
-  await assertAccessible(page, where);
-}
-
 /** Presses Tab until the focused control's name is `name`, as a person would. */
 async function tabTo(page, name) {
   for (let i = 0; i < 80; i += 1) {
@@ -173,13 +168,13 @@ export const tests = [
           const where = `${size.width} wide, ${theme}`;
           await go(page, '#approvals');
           await page.getByRole('article', { name: 'Adjust the route: Fewer sodas' }).waitFor();
-          await scan(page, `approvals, ${where}`);
+          await assertAccessible(page, `approvals, ${where}`);
           await go(page, '#review');
           await page.locator('#review-step-title').waitFor();
-          await scan(page, `review, ${where}`);
+          await assertAccessible(page, `review, ${where}`);
           await go(page, '#goal.g-soda');
           await page.getByTestId('adjust-the-route').waitFor();
-          await scan(page, `goal, ${where}`);
+          await assertAccessible(page, `goal, ${where}`);
         }
       }
       assert.deepEqual(page.problems, []);

@@ -27,12 +27,6 @@ function walkPlan() {
   return plan;
 }
 
-/** The scan, once the opening animations have ended (their colours are still fading in). */
-async function scan(page, where) {
-  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
-  await assertAccessible(page, where);
-}
-
 async function setTheme(page, theme) {
   await page.evaluate((chosen) => window.__LUMARO_STORE__.setSettings({ theme: chosen }), theme);
   await page.waitForFunction((chosen) => document.documentElement.dataset.theme === chosen, theme);
@@ -308,16 +302,16 @@ export const tests = [
         const page = await openGoal(context, url, 'g-walk', { plan: walkPlan(), size });
         await setTheme(page, theme);
         await page.locator('details.goal-why summary').click();
-        await scan(page, `${layout} goal page, ${theme}`);
+        await assertAccessible(page, `${layout} goal page, ${theme}`);
         await page.getByRole('button', { name: 'Goal settings' }).click();
-        await scan(page, `${layout} goal settings, ${theme}`);
+        await assertAccessible(page, `${layout} goal settings, ${theme}`);
         await page.keyboard.press('Escape');
         if (layout === 'phone') await page.getByRole('group', { name: 'Parts of this goal' }).getByRole('button', { name: 'Actions' }).click();
         await page.getByRole('button', { name: 'Edit Stretch' }).click();
-        await scan(page, `${layout} Me Action form, ${theme}`);
+        await assertAccessible(page, `${layout} Me Action form, ${theme}`);
         await page.keyboard.press('Escape');
         await page.getByRole('button', { name: 'Move the date' }).click();
-        await scan(page, `${layout} move the date, ${theme}`);
+        await assertAccessible(page, `${layout} move the date, ${theme}`);
       },
     })),
   ),

@@ -90,6 +90,8 @@ export const checkInsOf = (page, measureId) =>
 export async function assertAccessible(page, where) {
   // Evaluated rather than added as a script tag, which the page's policy refuses.
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  // Colours are read once the opening animations have ended (a dialog fades in).
+  await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
   const found = await page.evaluate(async () => {
     const result = await window.axe.run(document, { resultTypes: ['violations'] });
     return result.violations

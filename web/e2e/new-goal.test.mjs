@@ -208,8 +208,6 @@ export const tests = [
         await page.getByRole('button', { name: 'Pick from the library' }).click();
         await page.getByRole('dialog', { name: 'Pick from the library' }).getByLabel('Search the library').fill('zebra');
         await page.getByText('Try a shorter word', { exact: false }).waitFor();
-        // The dialog fades in; its colours are read once it stands.
-        await page.evaluate(() => Promise.all(document.getAnimations().map((animation) => animation.finished)));
         await assertAccessible(page, `the library dialog at ${size.width} px, ${theme}`);
         assert.deepEqual(page.problems, []);
       },

@@ -74,7 +74,7 @@ describe.skipIf(!coreBuilt())('the boundary types and the core agree on the comm
     const changing = groups
       .filter((group) => ['store', 'coaching', 'review-steps'].includes(group.domain))
       .flatMap((group) => group.commands)
-      .filter((name) => !['seedIds', 'setClock', 'plan', 'vitalFewPicks'].includes(name));
+      .filter((name) => !['seedIds', 'setClock', 'plan'].includes(name));
     expect([...planOperationNames].sort()).toEqual(changing.sort());
   });
 });

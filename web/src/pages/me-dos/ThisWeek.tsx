@@ -4,7 +4,7 @@
 import { Lock, Repeat } from 'lucide-preact';
 import { CheckButton } from '../../controls/CheckButton';
 import type { ActionLine, DateKey, MeDoLine, MeDoWeek } from '../../core/protocol';
-import { useApp } from '../../app/app-context';
+import { RouteLink } from '../../controls/RouteLink';
 
 type Props = {
   week: MeDoWeek;
@@ -101,7 +101,6 @@ export function ThisWeek({ week, onToggle, onEdit, onToggleAction }: Props) {
 }
 
 function ActionItem({ line, onToggle }: { line: ActionLine; onToggle: (actionId: string, day: DateKey) => void }) {
-  const { store } = useApp();
   return (
     <li class={`medos-line${line.done ? ' is-done' : ''}`}>
       {line.locked || line.tickDay === null ? (
@@ -116,18 +115,9 @@ function ActionItem({ line, onToggle }: { line: ActionLine; onToggle: (actionId:
         <span class="medos-line__item">
           {line.habit && <Repeat size={14} aria-hidden="true" />} {line.text}
         </span>
-        <a
-          class="medos-line__goal"
-          // The goal's address as the location hash writes it (routes/route.ts, which
-          // this page cannot import: the route table holds this page).
-          href={`#goal.${line.goalId}`}
-          onClick={(event) => {
-            event.preventDefault();
-            store.navigate('goal', line.goalId);
-          }}
-        >
+        <RouteLink route={{ name: 'goal', id: line.goalId }} class="medos-line__goal">
           {line.goalName}
-        </a>
+        </RouteLink>
       </span>
     </li>
   );

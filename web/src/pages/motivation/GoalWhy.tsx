@@ -1,5 +1,6 @@
 // A goal's why, edited in place and saved with updateGoal.
 import { useApp } from '../../app/app-context';
+import { RouteLink } from '../../controls/RouteLink';
 import type { MotivationGoal } from '../../core/protocol';
 import { EditableText } from './EditableText';
 
@@ -22,17 +23,9 @@ export function GoalWhy({ goal, big = false }: { goal: MotivationGoal; big?: boo
 
 /** The goal's name as a link to its page. */
 export function GoalLink({ goal }: { goal: MotivationGoal }) {
-  const { store } = useApp();
   return (
-    <a
-      href={`#goal.${goal.goalId}`}
-      class="mo-goal-link"
-      onClick={(event) => {
-        event.preventDefault();
-        store.navigate('goal', goal.goalId);
-      }}
-    >
+    <RouteLink route={{ name: 'goal', id: goal.goalId }} class="mo-goal-link">
       {goal.name}
-    </a>
+    </RouteLink>
   );
 }

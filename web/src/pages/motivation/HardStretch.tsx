@@ -1,12 +1,11 @@
 // The goals that had a hard stretch, lowest first, each with its why.
 import { ArrowRight } from 'lucide-preact';
-import { useApp } from '../../app/app-context';
+import { RouteLink } from '../../controls/RouteLink';
 import type { MotivationGoal } from '../../core/protocol';
 import { FaceBadge } from '../../displays';
 import { GoalLink, GoalWhy } from './GoalWhy';
 
 export function HardStretch({ goals }: { goals: MotivationGoal[] }) {
-  const { store } = useApp();
   return (
     <section class="mo-section" aria-labelledby="mo-hard-title">
       <h2 id="mo-hard-title">Worth remembering this week</h2>
@@ -16,17 +15,9 @@ export function HardStretch({ goals }: { goals: MotivationGoal[] }) {
           <li key={goal.goalId} class="mo-card" data-goal={goal.goalId}>
             <div class="mo-card__top">
               <FaceBadge score={goal.score} showScore />
-              <a
-                href={`#goal.${goal.goalId}`}
-                class="mo-quiet-button"
-                aria-label={`Open goal: ${goal.name}`}
-                onClick={(event) => {
-                  event.preventDefault();
-                  store.navigate('goal', goal.goalId);
-                }}
-              >
+              <RouteLink route={{ name: 'goal', id: goal.goalId }} class="mo-quiet-button" aria-label={`Open goal: ${goal.name}`}>
                 Open goal <ArrowRight size={14} aria-hidden="true" />
-              </a>
+              </RouteLink>
             </div>
             <h3>
               <GoalLink goal={goal} />

@@ -2,8 +2,8 @@
 // week, one row group per scorecard. A real table, so a screen reader can
 // move by row and column and hear each cell with its heads.
 import { memo } from 'preact/compat';
-import { useApp } from '../../app/app-context';
 import { Face } from '../../app/Face';
+import { RouteLink } from '../../controls/RouteLink';
 import { TermLabel } from '../../controls/TermLabel';
 import type { ReportsGridGroup, ReportsGridRow } from '../../core/protocol';
 import { PointsChip, TrendArrow } from '../../displays';
@@ -51,7 +51,6 @@ export const ClassicGrid = memo(function ClassicGrid({ grid }: { grid: ReportsGr
 });
 
 function GridRow({ row, group }: { row: ReportsGridRow; group: ReportsGridGroup | null }) {
-  const { store } = useApp();
   return (
     <tr class={row.goalName !== null ? 'is-goal-start' : undefined}>
       {group && (
@@ -63,16 +62,9 @@ function GridRow({ row, group }: { row: ReportsGridRow; group: ReportsGridGroup 
       )}
       <td>
         {row.goalName !== null && (
-          <a
-            href={`#goal.${row.goalId}`}
-            class="rp-link"
-            onClick={(event) => {
-              event.preventDefault();
-              store.navigate('goal', row.goalId);
-            }}
-          >
+          <RouteLink route={{ name: 'goal', id: row.goalId }} class="rp-link">
             {row.goalName}
-          </a>
+          </RouteLink>
         )}
       </td>
       <td>
