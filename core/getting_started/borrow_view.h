@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/example_people.h"
 #include "getting_started/goal_pick.h"
 #include "plan/records.h"
 
@@ -99,6 +100,11 @@ struct BorrowView {
 };
 
 BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowArgs& args);
+
+// One person opened: their goals found in the library as cards, in their
+// order (ids the library does not hold are skipped), and the matches line.
+OpenPerson openPerson(const Plan& plan, const DateKey& today, const Persona& person, const BorrowArgs& args,
+                      int nextSeq);
 
 // What turning a goal line into a goal gives: the pick to put in the flow, or
 // the row's error.
