@@ -57,8 +57,8 @@ int nextPickSeq(const std::vector<GoalPick>& picks) {
   return next;
 }
 
-GoalCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today) {
-  GoalCard card;
+BorrowCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today) {
+  BorrowCard card;
   card.pick = pick;
   card.touched = touched;
   card.kept = kept;

@@ -35,7 +35,7 @@ struct PersonButton {
   std::string description;  // blurb, then " Suggested next." and " {n} kept."
 };
 
-struct GoalCard {
+struct BorrowCard {
   GoalPick pick;  // the pick, or the one to create on the first touch
   bool touched = false;  // the flow holds this pick
   bool kept = false;     // counts as kept
@@ -54,7 +54,7 @@ struct OpenPerson {
   std::string heading;
   std::string line;
   std::vector<std::string> matches;  // tag words, in the person's order
-  std::vector<GoalCard> cards;
+  std::vector<BorrowCard> cards;
 };
 
 struct LineRow {
@@ -69,7 +69,7 @@ struct OwnLines {
   std::string line;
   bool empty = true;  // no goal lines at all
   std::vector<LineRow> rows;
-  std::vector<GoalCard> cards;
+  std::vector<BorrowCard> cards;
 };
 
 struct BorrowWords {
@@ -119,6 +119,6 @@ LineTurn turnGoalLine(const Plan& plan, const DateKey& today, ScorecardId scorec
 int nextPickSeq(const std::vector<GoalPick>& picks);
 
 // The card of a pick: its words, with the end date today plus its weeks.
-GoalCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today);
+BorrowCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today);
 
 }  // namespace lumaro

@@ -61,14 +61,14 @@ TEST(BorrowStep, ShowsTheOpenPersonsGoalsAsTheyArePicked) {
   ASSERT_TRUE(view.open);
   EXPECT_EQ(view.open->heading, "Devon's six goals");
   ASSERT_EQ(view.open->cards.size(), 6u);
-  const GoalCard& first = view.open->cards[0];
+  const BorrowCard& first = view.open->cards[0];
   EXPECT_TRUE(first.touched);
   EXPECT_EQ(first.pick.rating, 4);
   EXPECT_FALSE(first.kept);
   EXPECT_EQ(first.keep, "Keep");
   EXPECT_EQ(first.fitLabel, "How much does this fit me? " + first.name);
   EXPECT_FALSE(first.measure.empty());
-  const GoalCard& fresh = view.open->cards[1];
+  const BorrowCard& fresh = view.open->cards[1];
   EXPECT_FALSE(fresh.touched);
   EXPECT_EQ(fresh.pick.seq, 1);  // the next seq after the one pick held
   EXPECT_FALSE(fresh.caption);
