@@ -90,7 +90,7 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
 
     const question = byText('label', 'What is weighing on my mind the most right now?')!;
     const area = root.querySelector<HTMLTextAreaElement>(`#${CSS.escape(question.getAttribute('for')!)}`)!;
-    expect(area.rows).toBe(2);
+    expect(area.getAttribute('rows')).toBe('2');
     await type(area, 'Work, mostly');
     expect(plan().reflection['r-10']).toBe('Work, mostly');
     expect(root.querySelector('.support-card')).toBeNull();
