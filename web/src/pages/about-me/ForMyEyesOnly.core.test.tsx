@@ -54,6 +54,21 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
     expect(root.querySelector('[role="alert"]')).toBeNull();
   });
 
+  it('undoes a name typed letter by letter in one step, and shows the plan\'s name again', async () => {
+    await show();
+    const name = root.querySelector<HTMLInputElement>('#start-name')!;
+    for (const typed of ['K', 'Ki', 'Kim']) await type(name, typed);
+    await act(() => {
+      store.undo();
+    });
+    expect(plan().profile.name).toBe('');
+    expect(name.value).toBe('');
+    await act(() => {
+      store.redo();
+    });
+    expect(name.value).toBe('Kim');
+  });
+
   it('marks the name invalid only when the flow asks and the trimmed name is empty', async () => {
     await show(<ForMyEyesOnly />);
     expect(root.querySelector('[role="alert"]')).toBeNull();
