@@ -9,10 +9,10 @@
 #include "content/question_sets.h"
 #include "content/scorecards.h"
 #include "content/topics.h"
-#include "getting_started/about_me_reads.h"
 #include "getting_started/fit_draft.h"
 #include "getting_started/suggest_persona.h"
 #include "scoring/calendar.h"
+#include "views/about_me_readings.h"
 #include "views/person.h"
 #include "wording/measure_words.h"
 
@@ -26,10 +26,10 @@ bool contains(const std::vector<std::string>& list, std::string_view item) {
 // The person's tags among the places with room to grow that some statement
 // of this scorecard, answered at 0 or below, also names.
 std::vector<std::string> matchesOf(const Plan& plan, const Persona& person, ScorecardId scorecard) {
-  const std::vector<std::string> focus = roomToGrowTags(plan, scorecard);
+  const std::vector<std::string_view> focus = focusTags(plan.assessment, std::span(&scorecard, 1));
   std::vector<std::string> words;
   for (std::string_view tag : person.tags) {
-    if (!contains(focus, tag)) continue;
+    if (std::find(focus.begin(), focus.end(), tag) == focus.end()) continue;
     const bool low = std::any_of(assessmentStatementsOf(scorecard).begin(), assessmentStatementsOf(scorecard).end(),
                                  [&](const AssessmentStatement& statement) {
                                    if (statement.tag != tag) return false;
@@ -42,7 +42,7 @@ std::vector<std::string> matchesOf(const Plan& plan, const Persona& person, Scor
   return words;
 }
 
-int keptOf(const Persona& person, const std::vector<GoalPick>& picks, const std::vector<OwnLine>& lines) {
+int keptOf(const Persona& person, const std::vector<GoalPick>& picks, const std::vector<GoalLine>& lines) {
   int kept = 0;
   for (std::string_view id : person.goalIds)
     if (const GoalPick* pick = findPick(picks, id); pick && countsAsKept(*pick, lines)) ++kept;
@@ -80,7 +80,7 @@ BorrowCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateK
 
 OpenPerson openPerson(const Plan& plan, const DateKey& today, const Persona& person, const BorrowArgs& args,
                       int nextSeq) {
-  const std::vector<OwnLine> lines = ownLinesOf(plan);
+  const std::vector<GoalLine> lines = goalLinesOf(plan.goalLines);
   OpenPerson open;
   open.id = std::string(person.id);
   open.heading = std::string(person.name) + "'s six goals";
@@ -101,11 +101,11 @@ BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowA
   const Scorecard scorecard = scorecardOf(plan, args.scorecard);
   view.words.hiddenHeading = "Example people for " + scorecard.name;
   view.nextSeq = nextPickSeq(args.picks);
-  const std::vector<OwnLine> lines = ownLinesOf(plan);
+  const std::vector<GoalLine> lines = goalLinesOf(plan.goalLines);
   const std::vector<const Persona*> people = examplePeopleOf(args.scorecard);
 
   view.suggestion = [&]() -> std::optional<std::string> {
-    auto id = suggestPersona(people, args.opened, args.picks, plan.assessment, traitLevelsOf(plan.personality));
+    auto id = suggestPersona(people, args.opened, args.picks, plan.assessment, readTraits(plan.personality));
     if (!id) return std::nullopt;
     return std::string(*id);
   }();
@@ -135,7 +135,7 @@ BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowA
                       ? "Goal lines you write in For My Eyes Only show up here, ready to turn into goals."
                       : "The goal lines you wrote in For My Eyes Only. Turn one into a goal and Ovrin drafts a way to "
                         "measure it. You approve it by keeping it.";
-  for (const OwnLine& line : lines) {
+  for (const GoalLine& line : lines) {
     const std::string key = ownPickKey(line.id);
     const GoalPick* pick = findPick(args.picks, key);
     if (pick && pick->line == line.text) {
@@ -146,7 +146,7 @@ BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowA
     row.lineId = line.id;
     row.key = key;
     row.text = line.text;
-    row.term = line.shortTerm ? "In the next few months" : "In the next few years";
+    row.term = line.term == "short" ? "In the next few months" : "In the next few years";
     if (contains(args.failedLines, line.id)) row.error = std::string(kLineFailed);
     view.own.rows.push_back(std::move(row));
   }
@@ -155,7 +155,7 @@ BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowA
 
 LineTurn turnGoalLine(const Plan& plan, const DateKey& today, ScorecardId scorecard, const std::string& lineId,
                       int seq) {
-  for (const OwnLine& line : ownLinesOf(plan)) {
+  for (const GoalLine& line : goalLinesOf(plan.goalLines)) {
     if (line.id != lineId) continue;
     LinePick made = pickFromLine(line, scorecard, today, seq);
     return {std::move(made.pick), std::move(made.error)};

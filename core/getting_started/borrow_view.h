@@ -65,7 +65,7 @@ struct LineRow {
   std::optional<std::string> error;
 };
 
-struct OwnLines {
+struct GoalLines {
   std::string line;
   bool empty = true;  // no goal lines at all
   std::vector<LineRow> rows;
@@ -95,7 +95,7 @@ struct BorrowView {
   std::vector<PersonButton> people;
   std::optional<std::string> suggestion;
   std::optional<OpenPerson> open;
-  OwnLines own;
+  GoalLines own;
   int nextSeq = 0;  // the seq a pick created now takes
 };
 

@@ -26,7 +26,7 @@ std::optional<GoalDraft> fitDraftToScorecard(const GoalDraft& draft, ScorecardId
   return fitted;
 }
 
-LinePick pickFromLine(const OwnLine& line, ScorecardId scorecard, const DateKey& today, int seq) {
+LinePick pickFromLine(const GoalLine& line, ScorecardId scorecard, const DateKey& today, int seq) {
   std::optional<GoalDraft> draft = fitDraftToScorecard(readGoalSentence(line.text, scorecard, today), scorecard);
   if (!draft) return {std::nullopt, std::string(kLineFailed)};
   GoalPick pick;

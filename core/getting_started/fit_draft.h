@@ -27,6 +27,6 @@ struct LinePick {
   std::optional<GoalPick> pick;
   std::string error;
 };
-LinePick pickFromLine(const OwnLine& line, ScorecardId scorecard, const DateKey& today, int seq);
+LinePick pickFromLine(const GoalLine& line, ScorecardId scorecard, const DateKey& today, int seq);
 
 }  // namespace lumaro

@@ -69,7 +69,7 @@ TEST(FitDraftToScorecard, KeepsABuiltInAreaAndAPositiveLength) {
 }
 
 TEST(PickFromLine, ReadsTheLineIntoAnOwnPickNotKept) {
-  const LinePick made = pickFromLine({"short-2", "Walk 30 minutes, 4 days a week", true}, ScorecardId::healthy,
+  const LinePick made = pickFromLine({"short-2", "Walk 30 minutes, 4 days a week", "short"}, ScorecardId::healthy,
                                      "2026-12-16", 5);
   ASSERT_TRUE(made.pick) << made.error;
   EXPECT_EQ(made.pick->key, "own:short-2");

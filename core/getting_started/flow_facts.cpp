@@ -2,7 +2,7 @@
 
 #include "content/example_people.h"
 #include "content/scorecards.h"
-#include "getting_started/about_me_reads.h"
+#include "views/about_me_readings.h"
 #include "getting_started/rank_view.h"
 #include "getting_started/suggest_persona.h"
 
@@ -11,7 +11,7 @@ namespace lumaro {
 FlowFacts buildFlowFacts(const Plan& plan, const FlowArgs& args) {
   FlowFacts facts;
   facts.scorecardName = scorecardOf(plan, args.scorecard).name;
-  const std::vector<OwnLine> lines = ownLinesOf(plan);
+  const std::vector<GoalLine> lines = goalLinesOf(plan.goalLines);
   for (const GoalPick* pick : orderedKept(args.picks, lines, args.order, args.orderTouched)) facts.kept.push_back(*pick);
   facts.freeSlots = freeSlots(plan, args.scorecard);
   facts.activeGoals = activeGoalsIn(plan, args.scorecard);
@@ -21,7 +21,7 @@ FlowFacts buildFlowFacts(const Plan& plan, const FlowArgs& args) {
   facts.rankSubLine = rankSubLine(facts.freeSlots);
   const std::vector<const Persona*> people = examplePeopleOf(args.scorecard);
   // Arriving at the borrow step: nothing opened or picked yet counts.
-  if (auto id = suggestPersona(people, {}, {}, plan.assessment, traitLevelsOf(plan.personality)))
+  if (auto id = suggestPersona(people, {}, {}, plan.assessment, readTraits(plan.personality)))
     facts.firstPerson = std::string(*id);
   else if (!people.empty())
     facts.firstPerson = std::string(people.front()->id);

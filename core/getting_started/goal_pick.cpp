@@ -9,19 +9,19 @@ namespace lumaro {
 
 std::string ownPickKey(std::string_view lineId) { return std::string(kOwnKeyPrefix) + std::string(lineId); }
 
-bool countsAsKept(const GoalPick& pick, const std::vector<OwnLine>& lines) {
+bool countsAsKept(const GoalPick& pick, const std::vector<GoalLine>& lines) {
   if (!pick.kept) return false;
   if (pick.source == PickSource::library) return true;
   if (!pick.line) return false;
   return std::any_of(lines.begin(), lines.end(),
-                     [&](const OwnLine& line) { return ownPickKey(line.id) == pick.key && line.text == *pick.line; });
+                     [&](const GoalLine& line) { return ownPickKey(line.id) == pick.key && line.text == *pick.line; });
 }
 
 int freeSlots(const Plan& plan, ScorecardId scorecard) {
   return std::max(0, kActiveGoalsPerScorecard - activeGoalsIn(plan, scorecard));
 }
 
-std::vector<const GoalPick*> orderedKept(const std::vector<GoalPick>& picks, const std::vector<OwnLine>& lines,
+std::vector<const GoalPick*> orderedKept(const std::vector<GoalPick>& picks, const std::vector<GoalLine>& lines,
                                          const std::vector<std::string>& order, bool orderTouched) {
   std::vector<const GoalPick*> kept;
   for (const GoalPick& pick : picks)

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "getting_started/about_me_reads.h"
+#include "views/about_me_readings.h"
 #include "plan/records.h"
 #include "store/goals.h"
 
@@ -36,7 +36,7 @@ std::string ownPickKey(std::string_view lineId);
 
 // Kept, and for an own goal only while its line still reads as it did: an
 // edited line drops its goal out.
-bool countsAsKept(const GoalPick& pick, const std::vector<OwnLine>& lines);
+bool countsAsKept(const GoalPick& pick, const std::vector<GoalLine>& lines);
 
 // max(0, 6 - the scorecard's active goals).
 int freeSlots(const Plan& plan, ScorecardId scorecard);
@@ -44,7 +44,7 @@ int freeSlots(const Plan& plan, ScorecardId scorecard);
 // The kept picks by rating, highest first (none counts as 3), then by first
 // touch; once the person has reordered, the keys of `order` come first in
 // that order and the rest follow as sorted.
-std::vector<const GoalPick*> orderedKept(const std::vector<GoalPick>& picks, const std::vector<OwnLine>& lines,
+std::vector<const GoalPick*> orderedKept(const std::vector<GoalPick>& picks, const std::vector<GoalLine>& lines,
                                          const std::vector<std::string>& order, bool orderTouched);
 
 // A library goal as a pick nobody has touched yet.

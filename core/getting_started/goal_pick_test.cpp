@@ -16,7 +16,7 @@ std::vector<std::string> keysOf(const std::vector<const GoalPick*>& picks) {
 }
 
 TEST(CountsAsKept, OwnGoalsStayKeptOnlyWhileTheirLineReadsTheSame) {
-  const std::vector<OwnLine> lines = {{"short-1", "Walk after dinner", true}};
+  const std::vector<GoalLine> lines = {{"short-1", "Walk after dinner", "short"}};
   struct Case {
     const char* what;
     GoalPick pick;
@@ -57,9 +57,9 @@ TEST(OrderedKept, SortsByRatingThenFirstTouchUntilThePersonReorders) {
 
 TEST(OrderedKept, AnOwnGoalWhoseLineWasEditedDropsOut) {
   const std::vector<GoalPick> picks = {ownPick("short-1", "Walk after dinner", 0), pick("h-move-4-days", 1)};
-  EXPECT_EQ(keysOf(orderedKept(picks, {{"short-1", "Walk after dinner", true}}, {}, false)),
+  EXPECT_EQ(keysOf(orderedKept(picks, {{"short-1", "Walk after dinner", "short"}}, {}, false)),
             (std::vector<std::string>{"own:short-1", "h-move-4-days"}));
-  EXPECT_EQ(keysOf(orderedKept(picks, {{"short-1", "Walk every evening", true}}, {}, false)),
+  EXPECT_EQ(keysOf(orderedKept(picks, {{"short-1", "Walk every evening", "short"}}, {}, false)),
             (std::vector<std::string>{"h-move-4-days"}));
 }
 

@@ -37,15 +37,25 @@ double answerWeight(double answer) {
   return 0;
 }
 
-void addTraits(Weights& weights, const TraitLevels& traits) {
+std::optional<TraitLevel> levelOf(std::span<const TraitReading> traits, std::string_view trait) {
+  for (const TraitReading& reading : traits)
+    if (reading.trait == trait) return reading.level;
+  return std::nullopt;
+}
+
+void addTraits(Weights& weights, std::span<const TraitReading> traits) {
   constexpr double kTrait = 0.5;
-  if (traits.outgoing == TraitLevel::high)
+  const auto open = levelOf(traits, "open");
+  const auto organized = levelOf(traits, "organized");
+  const auto outgoing = levelOf(traits, "outgoing");
+  const auto steady = levelOf(traits, "steady");
+  if (outgoing == TraitLevel::high)
     weights.addEach({"family", "partner", "friends", "community", "reachout", "gratitude", "listening"}, kTrait);
-  if (traits.outgoing == TraitLevel::low)
+  if (outgoing == TraitLevel::low)
     weights.addEach({"stress", "sleep", "screens", "reading", "focus", "purpose", "creativity"}, kTrait);
-  if (traits.steady == TraitLevel::low) weights.addEach({"stress", "sleep"}, kTrait);
-  if (traits.organized == TraitLevel::low) weights.addEach({"habits", "planning", "budget", "focus"}, kTrait);
-  if (traits.open == TraitLevel::high) weights.addEach({"learning", "skills", "creativity", "outdoors"}, kTrait);
+  if (steady == TraitLevel::low) weights.addEach({"stress", "sleep"}, kTrait);
+  if (organized == TraitLevel::low) weights.addEach({"habits", "planning", "budget", "focus"}, kTrait);
+  if (open == TraitLevel::high) weights.addEach({"learning", "skills", "creativity", "outdoors"}, kTrait);
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ void addTraits(Weights& weights, const TraitLevels& traits) {
 std::optional<std::string_view> suggestPersona(std::span<const Persona* const> people,
                                                const std::vector<std::string>& excluded,
                                                const std::vector<GoalPick>& picks,
-                                               const OrderedMap<double>& assessment, const TraitLevels& traits) {
+                                               const OrderedMap<double>& assessment,
+                                               std::span<const TraitReading> traits) {
   Weights weights;
   for (const GoalPick& pick : picks) {
     for (const std::string& tag : pick.tags) {

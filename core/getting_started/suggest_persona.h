@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/example_people.h"
-#include "getting_started/about_me_reads.h"
+#include "views/about_me_readings.h"
 #include "getting_started/goal_pick.h"
 
 namespace lumaro {
@@ -21,6 +21,7 @@ namespace lumaro {
 std::optional<std::string_view> suggestPersona(std::span<const Persona* const> people,
                                                const std::vector<std::string>& excluded,
                                                const std::vector<GoalPick>& picks,
-                                               const OrderedMap<double>& assessment, const TraitLevels& traits);
+                                               const OrderedMap<double>& assessment,
+                                               std::span<const TraitReading> traits);
 
 }  // namespace lumaro

@@ -12,7 +12,8 @@ using namespace picks_fixture;
 // Healthy and Me's people: Marisol (sleep, stress, screens), Devon (movement,
 // strength, outdoors, water), Walter.
 std::optional<std::string_view> suggest(const std::vector<std::string>& excluded, const std::vector<GoalPick>& picks,
-                                        const OrderedMap<double>& assessment = {}, TraitLevels traits = {}) {
+                                        const OrderedMap<double>& assessment = {},
+                                        std::vector<TraitReading> traits = {}) {
   return suggestPersona(examplePeopleOf(ScorecardId::healthy), excluded, picks, assessment, traits);
 }
 
@@ -33,13 +34,13 @@ TEST(SuggestPersona, WeighsPicksAnswersAndTraits) {
     const char* what;
     std::vector<GoalPick> picks;
     OrderedMap<double> assessment;
-    TraitLevels traits;
+    std::vector<TraitReading> traits;
     std::string_view person;
   };
-  TraitLevels openHigh;
-  openHigh.open = TraitLevel::high;  // learning, skills, creativity, outdoors
-  TraitLevels steadyLow;
-  steadyLow.steady = TraitLevel::low;  // stress, sleep
+  // learning, skills, creativity, outdoors
+  const std::vector<TraitReading> openHigh = {{"open", 4.5, TraitLevel::high, 4}};
+  // stress, sleep
+  const std::vector<TraitReading> steadyLow = {{"organized", 3, TraitLevel::middle, 4}, {"steady", 2, TraitLevel::low, 4}};
   const Case cases[] = {
       {"a kept goal's tags", {tagged("h-x", {"strength"}, true)}, {}, {}, "persona-h-2"},
       {"a rating of 4 before keeping", {tagged("h-x", {"outdoors"}, false, 4)}, {}, {}, "persona-h-2"},

@@ -28,7 +28,7 @@ export type BorrowStepProps = {
   picks: GoalPicks;
   opened: string[];
   openId: string | null;
-  onTouch: (key: string, changes: PickChanges, create: GoalPick | null) => void;
+  onTouch: (key: string, changes: PickChanges, create?: GoalPick) => void;
   onOpen: (id: string) => void;
   onWriteLines?: () => void;
 };
