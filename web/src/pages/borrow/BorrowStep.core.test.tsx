@@ -95,7 +95,9 @@ describe.skipIf(!coreBuilt())('the borrow step', () => {
     await act(() => card('own:short-1').querySelector<HTMLButtonElement>('.borrow-card__keep')!.click());
     expect(held['own:short-1']?.kept).toBe(true);
 
-    await act(() => shown.store.setGoalLine('short-1', 'Walk 20 minutes every day'));
+    await act(() => {
+      shown.store.setGoalLine('short-1', 'Walk 20 minutes every day');
+    });
     expect(card('own:short-1')).toBeNull();
     expect([...root().querySelectorAll('.borrow-line__text')].map((t) => t.textContent)).toContain('Walk 20 minutes every day');
     await act(() => root().querySelector<HTMLButtonElement>('.borrow-line button')!.click());

@@ -75,7 +75,9 @@ describe.skipIf(!coreBuilt())('the ranking list', () => {
     }
     const handle = labelled('Drag to reorder: Walk')!;
     handle.focus();
-    const key = (code: string) => act(() => handle.dispatchEvent(new KeyboardEvent('keydown', { code, key: code === 'Space' ? ' ' : code, bubbles: true })));
+    const key = (code: string) => act(() => {
+        handle.dispatchEvent(new KeyboardEvent('keydown', { code, key: code === 'Space' ? ' ' : code, bubbles: true }));
+      });
     const spoken = () => document.querySelector('[role="status"][aria-live]')?.textContent ?? '';
     await key('Space');
     await act(() => new Promise((done) => setTimeout(done, 0)));
@@ -108,7 +110,9 @@ describe.skipIf(!coreBuilt())('the ranking list', () => {
     const why = root().querySelector<HTMLTextAreaElement>('textarea')!;
     expect(why.placeholder).toBe('Why do I want this?');
     why.value = 'To keep up with my kids';
-    await act(() => why.dispatchEvent(new Event('input', { bubbles: true })));
+    await act(() => {
+      why.dispatchEvent(new Event('input', { bubbles: true }));
+    });
     expect(held[0]?.draft.why).toBe('To keep up with my kids');
 
     const more = labelled('More My target for Walk')!;
@@ -125,7 +129,9 @@ describe.skipIf(!coreBuilt())('the ranking list', () => {
     await act(() => root().querySelector<HTMLButtonElement>('[aria-expanded="false"]')!.click());
     const input = labelled('My target for Walk') as HTMLInputElement;
     input.value = '0';
-    await act(() => input.dispatchEvent(new Event('input', { bubbles: true })));
+    await act(() => {
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    });
     expect(input.value).toBe('0');
     expect(root().querySelector('[role="alert"]')?.textContent).toBe(
       'My target needs to be more than 0. Your plan keeps "6 days per week" until you choose another number.',
