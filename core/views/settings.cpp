@@ -51,6 +51,8 @@ SettingsScorecard editorCard(const Plan& plan, ScorecardId id) {
   shown.custom = card.custom;
   shown.builtInName = builtIn.name;
   shown.builtInQuestion = builtIn.question;
+  shown.builtInAreas = builtIn.areas;
+  shown.builtInHue = builtIn.hue;
   shown.nameHint = "Built in: " + builtIn.name + ". Classic scorecards call this side the " +
                    jsLowerCase(builtIn.businessName) + " perspective.";
   shown.backLabel = "Back to " + builtIn.name;

@@ -39,6 +39,8 @@ struct SettingsScorecard {
   bool custom = false;
   std::string builtInName;
   std::string builtInQuestion;
+  std::vector<std::string> builtInAreas;
+  std::string builtInHue;
   std::string nameHint;  // "Built in: ... Classic scorecards call this side the ... perspective."
   std::string backLabel; // "Back to Healthy Me"
 };

@@ -33,6 +33,8 @@ void writeCard(JsonWriter& out, const SettingsScorecard& card) {
   flagMember(out, "custom", card.custom);
   member(out, "builtInName", card.builtInName);
   member(out, "builtInQuestion", card.builtInQuestion);
+  textsMember(out, "builtInAreas", card.builtInAreas);
+  member(out, "builtInHue", card.builtInHue);
   member(out, "nameHint", card.nameHint);
   member(out, "backLabel", card.backLabel);
   out.endObject();

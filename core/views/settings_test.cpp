@@ -108,6 +108,8 @@ TEST(SettingsScorecards, BuiltInAndChanged) {
   EXPECT_EQ(money.builtInName, "Money and Me");
   EXPECT_EQ(money.builtInQuestion, "Is the way I am living working?");
   EXPECT_EQ(money.backLabel, "Back to Money and Me");
+  EXPECT_EQ(money.builtInAreas, (std::vector<std::string>{"Earn", "Spend", "Save"}));
+  EXPECT_EQ(money.builtInHue, "cobalt");
   ASSERT_EQ(view.hues.size(), 8u);
   EXPECT_EQ(view.hues[0].word, "Sea");
   EXPECT_EQ(view.hues[7].hue, "plum");

@@ -30,6 +30,7 @@ import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
+import type { SettingsCommands } from './settings';
 
 export type * from './records';
 export type * from './plan';
@@ -60,6 +61,7 @@ export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
 export type * from './history';
+export type * from './settings';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -87,7 +89,8 @@ export type Commands = PlanCommands &
   HistoryCommands &
   ReportsCommands &
   MotivationCommands &
-  ConnectionsCommands;
+  ConnectionsCommands &
+  SettingsCommands;
 
 export type CommandName = keyof Commands;
 
