@@ -3,7 +3,7 @@
 // many TermLabels costs one answer, not one each.
 import { useApp } from '../app/app-context';
 import type { Vocabulary, VocabularyTerm } from '../core/protocol';
-import type { CoreAccess } from '../app/app-context';
+import type { CoreAccess } from '../app/start';
 
 const empty: Vocabulary = { terms: [], kinds: [], rhythms: [], periods: [], ratings: [] };
 
