@@ -2,10 +2,10 @@
 // is shared, and how to keep a copy of it.
 import { Download, HardDrive, ShieldCheck } from 'lucide-preact';
 import { Section } from './Section';
-import { platform, type Where } from './where';
+import type { Where } from './where';
 
 const keptLine: Record<Where, string> = {
-  app: `Your plan is kept in this app, on this ${platform.computer}.`,
+  app: 'Your plan is kept in this app, on this computer.',
   file: 'This is the Mac copy. Its plan stays on this Mac, in the browser you opened it with.',
   browser: 'Your plan is kept in this browser, on this device.',
 };

@@ -13,6 +13,8 @@ export function whereRunning(): Where {
 
 /**
  * The platform word. Windows is named only where a Windows installer is
- * offered; this build offers none, so every place names a Mac.
+ * offered; this build offers none, so the copy offered is named a Mac.
+ * The desktop app names the machine it runs on only as "this computer":
+ * it runs on whatever system built it, which is not always a Mac.
  */
 export const platform = { name: 'Mac', computer: 'Mac' } as const;
