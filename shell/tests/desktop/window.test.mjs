@@ -296,6 +296,13 @@ try {
     expectEqual(said, 'Saved lumaro-plan.json. It is in your Downloads folder.', 'what the page says');
   });
 
+  await check('Settings names the folder where the app keeps the plan', async () => {
+    await page.run(`location.hash = '#settings';`);
+    const folder = await waitFor('the folder line', () =>
+      page.run(`const f = document.querySelector('.settings-folder'); return f ? f.textContent : null;`));
+    expectEqual(folder, join(root, 'data', 'lumaro'), 'the folder shown');
+  });
+
   await check('the theme chosen in Settings is drawn at once', async () => {
     await page.run(`location.hash = '#settings';`);
     const press = (label) =>

@@ -1,6 +1,7 @@
 // Where my plan is kept: this copy's own place for the plan, that nothing
 // is shared, and how to keep a copy of it.
 import { Download, HardDrive, ShieldCheck } from 'lucide-preact';
+import { shellDataFolder } from '../../platform/shell';
 import { Section } from './Section';
 import type { Where } from './where';
 
@@ -18,12 +19,21 @@ const copyLine: Record<Where, string> = {
 };
 
 export function WherePlanKept({ where }: { where: Where }) {
+  const folder = where === 'app' ? shellDataFolder() : null;
   return (
     <Section id="kept" title="Where my plan is kept">
       <ul class="settings-lines">
         <li>
           <HardDrive size={20} aria-hidden="true" />
-          <span>{keptLine[where]}</span>
+          <span>
+            {keptLine[where]}
+            {folder && (
+              <>
+                {' '}
+                Its folder is <code class="settings-folder">{folder}</code>.
+              </>
+            )}
+          </span>
         </li>
         <li>
           <ShieldCheck size={20} aria-hidden="true" />
