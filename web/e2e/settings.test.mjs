@@ -90,7 +90,7 @@ export const tests = [
     async run({ context, url }) {
       const page = await openAt(context, url, 'settings');
       const card = page.locator('.scorecard-editor').first();
-      const name = card.getByRole('textbox', { name: 'Name' });
+      const name = card.getByRole('textbox', { name: 'Name', exact: true });
       await name.fill('Body and Me');
       await card.getByRole('radio', { name: 'Plum' }).check({ force: true });
       await card.getByRole('heading', { name: 'Body and Me' }).waitFor();
@@ -105,7 +105,7 @@ export const tests = [
       const kept = page.locator('.scorecard-editor').first();
       await kept.getByRole('heading', { name: 'Body and Me' }).waitFor();
       assert.equal(await kept.getByRole('radio', { name: 'Plum' }).isChecked(), true);
-      assert.equal(await kept.getByRole('textbox', { name: 'Name' }).inputValue(), 'Body and Me');
+      assert.equal(await kept.getByRole('textbox', { name: 'Name', exact: true }).inputValue(), 'Body and Me');
 
       await kept.getByRole('button', { name: 'Back to Healthy Me' }).click();
       await kept.getByRole('heading', { name: 'Healthy Me' }).waitFor();
