@@ -15,26 +15,25 @@ type Props = {
 export function ScorecardText({ label, value, builtIn, maxLength, hint, onSave }: Props) {
   const id = useId();
   const [text, setText] = useState(value);
-  const focused = useRef(false);
+  const box = useRef<HTMLInputElement>(null);
   useEffect(() => {
-    if (!focused.current) setText(value);
+    if (document.activeElement !== box.current) setText(value);
   }, [value]);
   return (
     <div class="field">
       <label for={id}>{label}</label>
       <input
         id={id}
+        ref={box}
         type="text"
         value={text}
         maxLength={maxLength}
         aria-describedby={hint ? `${id}-hint` : undefined}
-        onFocus={() => (focused.current = true)}
         onInput={(event) => {
           setText(event.currentTarget.value);
           onSave(event.currentTarget.value);
         }}
         onBlur={() => {
-          focused.current = false;
           if (text.trim() === '') {
             onSave(builtIn);
             setText(builtIn);

@@ -57,7 +57,7 @@ describe.skipIf(!coreBuilt())('Settings', () => {
     shown = await showPage(<SettingsPage />);
     const name = editor(2).querySelector<HTMLInputElement>('input[type=text]')!;
     await act(() => {
-      name.dispatchEvent(new FocusEvent('focus'));
+      name.focus();
       type(name, 'God and Me');
     });
     expect(shown.store.getState().data.scorecards?.money?.name).toBe('God and Me');
@@ -67,14 +67,14 @@ describe.skipIf(!coreBuilt())('Settings', () => {
     // While typing the box keeps what is typed, though the plan is back to its own.
     expect(name.value).toBe('   ');
     await act(() => {
-      name.dispatchEvent(new FocusEvent('blur'));
+      name.blur();
     });
     expect(name.value).toBe('Money and Me');
     expect(shown.store.getState().data.scorecards).toBeUndefined();
   });
 
   it.each([
-    ['an area that differs only in case', ['Spend'], 'spend is already an area of Money and Me'],
+    ['an area that differs only in case', ['spend'], 'spend is already an area of Money and Me'],
     ['a sixth area', ['Give', 'Invest', 'Borrow'], 'A scorecard keeps at most 5 areas'],
   ])('refuses %s with a toast and changes nothing', async (_case, typed, toast) => {
     shown = await showPage(<SettingsPage />);
