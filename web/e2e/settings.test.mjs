@@ -4,7 +4,7 @@
 // added with one press, and each page is clean for axe-core.
 import assert from 'node:assert/strict';
 import { assertNoSeriousFindings } from './frame-helpers.mjs';
-import { open, planKey, shown, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
+import { hide, open, planKey, shown, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
 
 async function openAt(context, url, hash, plan = userPlan()) {
   await store(context, url, { [planKey]: JSON.stringify(plan) });
@@ -55,6 +55,24 @@ export const tests = [
       const after = await shown(page);
       assert.equal(after.goals.length, 0);
       assert.equal(after.profile.name, '');
+      assert.deepEqual(page.problems, []);
+    },
+  },
+  {
+    name: 'settings: the example plan loads on the second press, the stored plan stays, and Back to my plan returns',
+    async run({ context, url }) {
+      const page = await openAt(context, url, 'settings');
+      await page.getByRole('button', { name: 'Load the example plan' }).click();
+      await page.getByRole('button', { name: 'Tap again to load it' }).click();
+      await page.getByTestId('toasts').filter({ hasText: 'Example plan loaded' }).waitFor();
+      const notice = page.locator('[data-notice]').filter({ hasText: 'You are looking at the example plan.' });
+      await notice.waitFor();
+      assert.equal((await shown(page)).isSample, true);
+      await hide(page);
+      assert.equal((await storedPlan(page)).profile.name, 'Sam Rivera', 'the example is not written');
+      await notice.getByRole('button', { name: 'Back to my plan' }).click();
+      await notice.waitFor({ state: 'detached' });
+      assert.equal((await shown(page)).profile.name, 'Sam Rivera');
       assert.deepEqual(page.problems, []);
     },
   },
