@@ -61,6 +61,7 @@ std::span<const CommandGroup> commandGroups() {
       {"me-dos", meDoCommands()},
       {"history", historyCommands()},
       {"settings", settingsCommands()},
+      {"about-me", aboutMeCommands()},
   };
   return kGroups;
 }

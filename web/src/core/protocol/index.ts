@@ -31,6 +31,7 @@ import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
 import type { SettingsCommands } from './settings';
+import type { AboutMeCommands } from './about-me';
 
 export type * from './records';
 export type * from './plan';
@@ -62,6 +63,7 @@ export type * from './notes';
 export type * from './files';
 export type * from './history';
 export type * from './settings';
+export type * from './about-me';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -90,7 +92,8 @@ export type Commands = PlanCommands &
   ReportsCommands &
   MotivationCommands &
   ConnectionsCommands &
-  SettingsCommands;
+  SettingsCommands &
+  AboutMeCommands;
 
 export type CommandName = keyof Commands;
 
