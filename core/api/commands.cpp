@@ -61,6 +61,7 @@ std::span<const CommandGroup> commandGroups() {
       {"me-dos", meDoCommands()},
       {"history", historyCommands()},
       {"borrow", borrowCommands()},
+      {"settings", settingsCommands()},
       {"about-me", aboutMeCommands()},
   };
   return kGroups;

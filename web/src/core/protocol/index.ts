@@ -31,6 +31,7 @@ import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
 import type { BorrowCommands } from './borrow';
+import type { SettingsCommands } from './settings';
 import type { AboutMeCommands } from './about-me';
 
 export type * from './records';
@@ -63,6 +64,7 @@ export type * from './notes';
 export type * from './files';
 export type * from './history';
 export type * from './borrow';
+export type * from './settings';
 export type * from './about-me';
 
 export type Commands = PlanCommands &
@@ -93,6 +95,7 @@ export type Commands = PlanCommands &
   MotivationCommands &
   ConnectionsCommands &
   BorrowCommands &
+  SettingsCommands &
   AboutMeCommands;
 
 export type CommandName = keyof Commands;
