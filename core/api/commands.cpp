@@ -60,6 +60,7 @@ std::span<const CommandGroup> commandGroups() {
       {"lists", listCommands()},
       {"me-dos", meDoCommands()},
       {"history", historyCommands()},
+      {"getting-started", gettingStartedCommands()},
   };
   return kGroups;
 }
