@@ -35,6 +35,7 @@ std::span<const Command> reportsCommands();  // the Reports page
 std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check
 std::span<const Command> connectionsCommands();  // How it connects: the board and its arrows
 std::span<const TextCommand> startCommands();
-std::span<const Command> gettingStartedCommands();  // Getting Started: its forms, a flow's step, finishing a flow  // the plan the page starts with, from the stored text
+std::span<const Command> gettingStartedCommands();  // Getting Started: its forms and a flow's step
+std::span<const Command> startStepCommands();  // finishing a Getting Started flow  // the plan the page starts with, from the stored text
 
 }  // namespace lumaro

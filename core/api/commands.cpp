@@ -61,6 +61,7 @@ std::span<const CommandGroup> commandGroups() {
       {"me-dos", meDoCommands()},
       {"history", historyCommands()},
       {"getting-started", gettingStartedCommands()},
+      {"start-steps", startStepCommands()},
   };
   return kGroups;
 }

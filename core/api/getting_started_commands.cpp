@@ -95,6 +95,12 @@ std::span<const Command> gettingStartedCommands() {
   static constexpr Command kCommands[] = {
       {"gettingStarted", onOpenPlan<gettingStartedCommand>},
       {"startFlow", onOpenPlan<startFlowCommand>},
+  };
+  return kCommands;
+}
+
+std::span<const Command> startStepCommands() {
+  static constexpr Command kCommands[] = {
       {"finishGettingStarted", onOpenPlan<finishGettingStartedCommand>},
   };
   return kCommands;

@@ -30,6 +30,8 @@ import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
+import type { GettingStartedCommands } from './getting-started';
+import type { StartStepsCommands } from './start-steps';
 
 export type * from './records';
 export type * from './plan';
@@ -60,6 +62,8 @@ export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
 export type * from './history';
+export type * from './getting-started';
+export type * from './start-steps';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -87,7 +91,9 @@ export type Commands = PlanCommands &
   HistoryCommands &
   ReportsCommands &
   MotivationCommands &
-  ConnectionsCommands;
+  ConnectionsCommands &
+  GettingStartedCommands &
+  StartStepsCommands;
 
 export type CommandName = keyof Commands;
 
