@@ -133,6 +133,9 @@ StartHub hubOf(const Plan& plan, const ScoreIndex& index, const DateKey& today) 
 StartView buildStart(const Plan& plan, const ScoreIndex& index, const DateKey& today, const StartArgs& args) {
   StartView view;
   view.planKey = numberText(plan.profile.createdAt);
+  for (ScorecardId id : kScorecardIds)
+    if (isSetUp(plan, id)) view.knowMe.push_back(id);
+  if (view.knowMe.empty()) view.knowMe.push_back(kScorecardIds[0]);
   if (plan.isSample) {
     view.form = "welcome";
     view.welcome = welcomeOf(plan);

@@ -98,6 +98,9 @@ struct StartView {
   std::optional<ScorecardId> opening;
   // Names the plan in the flows' memory: a new plan has a new one.
   std::string planKey;
+  // The scorecards whose statements "Get to know me" shows: those set up, in
+  // scorecard order, or the first alone when none is.
+  std::vector<ScorecardId> knowMe;
   std::optional<StartWelcome> welcome;
   std::optional<StartHub> hub;
 };
@@ -142,6 +145,7 @@ struct StartFlowView {
   std::vector<StartFlowStep> steps;
   int index = 0;
   std::string step;  // the name of the step shown
+  bool nameMissing = false;  // the first step's Continue stops for the name
   std::string memoryKey;
   std::string scorecardName;
   std::string hue;

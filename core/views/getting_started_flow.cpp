@@ -133,6 +133,7 @@ StartFlowView buildStartFlow(const Plan& plan, const StartFlowArgs& args) {
   const int last = static_cast<int>(view.steps.size()) - 1;
   view.index = args.step ? std::clamp(*args.step, 0, last) : startingStep(plan, args, view.steps);
   view.step = view.steps[static_cast<std::size_t>(view.index)].name;
+  view.nameMissing = trimText(plan.profile.name).empty();
 
   std::string names;
   for (const StartFlowStep& step : view.steps) names += (names.empty() ? "" : "-") + step.name;

@@ -102,6 +102,10 @@ void writeStart(JsonWriter& out, const StartView& view) {
   if (view.opening) out.string(nameOf(*view.opening));
   else out.null();
   member(out, "planKey", view.planKey);
+  out.key("knowMe");
+  out.startArray();
+  for (ScorecardId id : view.knowMe) out.string(nameOf(id));
+  out.endArray();
   out.key("welcome");
   if (view.welcome) writeWelcome(out, *view.welcome);
   else out.null();
@@ -124,6 +128,7 @@ void writeStartFlow(JsonWriter& out, const StartFlowView& view) {
   out.endArray();
   numberMember(out, "index", view.index);
   member(out, "step", view.step);
+  flagMember(out, "nameMissing", view.nameMissing);
   member(out, "memoryKey", view.memoryKey);
   member(out, "scorecardName", view.scorecardName);
   member(out, "hue", view.hue);

@@ -55,6 +55,14 @@ TEST(GettingStarted, TheFormFollowsThePlanAndTheRoute) {
   }
 }
 
+TEST(GettingStarted, GetToKnowMeAsksAboutTheScorecardsSetUp) {
+  Plan p = ownPlan();
+  p.profile.scorecardsSetUp = {ScorecardId::better, ScorecardId::healthy};
+  EXPECT_EQ(start(p).knowMe, (std::vector<ScorecardId>{ScorecardId::healthy, ScorecardId::better}));
+  p.profile.scorecardsSetUp.clear();
+  EXPECT_EQ(start(p).knowMe, std::vector<ScorecardId>{ScorecardId::healthy});
+}
+
 TEST(GettingStarted, TheWelcomeNamesThePlansOwnFirstScorecard) {
   Plan p = ownPlan();
   p.isSample = true;

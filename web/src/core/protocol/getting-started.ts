@@ -59,6 +59,8 @@ export type StartView = {
   opening: ScorecardId | null;
   /** Names the plan in the flows' memory; a new plan has a new one. */
   planKey: string;
+  /** The scorecards whose statements "Get to know me" shows. */
+  knowMe: ScorecardId[];
   welcome: StartWelcome | null;
   hub: StartHub | null;
 };
@@ -92,6 +94,8 @@ export type StartFlowView = {
   steps: { name: StartStepName; label: string }[];
   index: number;
   step: StartStepName;
+  /** The person has no name yet: the first step's Continue stops for it. */
+  nameMissing: boolean;
   memoryKey: string;
   scorecardName: string;
   hue: string;
