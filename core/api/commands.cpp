@@ -62,6 +62,7 @@ std::span<const CommandGroup> commandGroups() {
       {"history", historyCommands()},
       {"getting-started", gettingStartedCommands()},
       {"start-steps", startStepCommands()},
+      {"borrow", borrowCommands()},
   };
   return kGroups;
 }

@@ -32,6 +32,7 @@ import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
 import type { GettingStartedCommands } from './getting-started';
 import type { StartStepsCommands } from './start-steps';
+import type { BorrowCommands } from './borrow';
 
 export type * from './records';
 export type * from './plan';
@@ -64,6 +65,7 @@ export type * from './files';
 export type * from './history';
 export type * from './getting-started';
 export type * from './start-steps';
+export type * from './borrow';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -93,7 +95,8 @@ export type Commands = PlanCommands &
   MotivationCommands &
   ConnectionsCommands &
   GettingStartedCommands &
-  StartStepsCommands;
+  StartStepsCommands &
+  BorrowCommands;
 
 export type CommandName = keyof Commands;
 
