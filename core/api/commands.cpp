@@ -63,6 +63,7 @@ std::span<const CommandGroup> commandGroups() {
       {"getting-started", gettingStartedCommands()},
       {"start-steps", startStepCommands()},
       {"borrow", borrowCommands()},
+      {"about-me", aboutMeCommands()},
   };
   return kGroups;
 }

@@ -7,7 +7,9 @@
 namespace lumaro {
 
 // True when the text, lower-cased as JavaScript does, holds one of the
-// phrases as plain text; an empty text holds none.
+// phrases as plain text, curly apostrophes read as plain ones and runs of
+// white space as one space; an empty text holds none. The same rule as
+// `mentionsWorry`, under the name the journal knows it by.
 bool hasWorryingWords(std::string_view text);
 
 }  // namespace lumaro

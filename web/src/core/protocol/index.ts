@@ -33,6 +33,7 @@ import type { HistoryCommands } from './history';
 import type { GettingStartedCommands } from './getting-started';
 import type { StartStepsCommands } from './start-steps';
 import type { BorrowCommands } from './borrow';
+import type { AboutMeCommands } from './about-me';
 
 export type * from './records';
 export type * from './plan';
@@ -66,6 +67,7 @@ export type * from './history';
 export type * from './getting-started';
 export type * from './start-steps';
 export type * from './borrow';
+export type * from './about-me';
 
 export type Commands = PlanCommands &
   TimeCommands &
@@ -96,7 +98,8 @@ export type Commands = PlanCommands &
   ConnectionsCommands &
   GettingStartedCommands &
   StartStepsCommands &
-  BorrowCommands;
+  BorrowCommands &
+  AboutMeCommands;
 
 export type CommandName = keyof Commands;
 
