@@ -144,7 +144,7 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
           first={first}
           nameError={nameError}
           deeper={deeper}
-          onNameChange={() => setNameError(false)}
+          onNext={next}
           onEdit={editFromProfile}
           onTouch={touch}
           onOpen={(id) => setEntry((e) => ({ ...e, openId: id, opened: e.opened.includes(id) ? e.opened : [...e.opened, id] }))}
@@ -166,7 +166,7 @@ type BodyProps = {
   first: boolean;
   nameError: boolean;
   deeper: boolean;
-  onNameChange: () => void;
+  onNext: () => void;
   onEdit: (key: ProfileKey) => void;
   onTouch: (key: string, changes: Partial<GoalPick>, create?: GoalPick) => void;
   onOpen: (id: string) => void;
@@ -180,7 +180,7 @@ function StepBody(props: BodyProps) {
   const { flow, entry } = props;
   switch (flow.step) {
     case 'reflection':
-      return <ReflectionBody nameError={props.nameError} onNameChange={props.onNameChange} />;
+      return <ReflectionBody nameError={props.nameError} onSkip={props.onNext} />;
     case 'knowme':
       return <KnowMeBody scorecards={[props.scorecardId]} style={props.first} deeper={props.deeper} />;
     case 'profile':
