@@ -6,6 +6,7 @@
 #include "api/command_groups.h"
 #include "api/store_answer.h"
 #include "plan/json_writer.h"
+#include "getting_started/pick_json.h"
 #include "store/getting_started.h"
 #include "store/record_read.h"
 #include "store/stamp.h"
@@ -22,40 +23,22 @@ CommandResult gettingStartedCommand(OnOpenPlan& call, Args& args) {
       [&](JsonWriter& out) { writeStart(out, buildStart(call.open.plan, call.open.index, call.today, start)); });
 }
 
-std::vector<StartPick> picksFrom(Args& args) {
-  std::vector<StartPick> picks;
-  for (const rapidjson::Value* item : args.items("picks", "picks {key, kept, rating?, seq, source, line?}")) {
-    Args fields = args.inside(item);
-    StartPick pick;
-    pick.key = fields.text("key");
-    pick.kept = fields.flag("kept");
-    pick.rating = fields.optionalNumber("rating");
-    pick.seq = fields.number("seq");
-    pick.own = fields.word("source", [](std::string_view s) -> std::optional<bool> {
-      if (s == "library") return false;
-      if (s == "own") return true;
-      return std::nullopt;
-    }, "library or own");
-    pick.line = fields.optionalText("line");
-    args.failWith(fields);
-    if (!args.ok()) return {};
-    picks.push_back(std::move(pick));
-  }
-  return picks;
-}
-
-// {scorecardId, first, step?, remembered?, picks, order?, orderTouched?, keepError?} -> the step shown
+// {scorecardId, first, step?, remembered?, picks, order?, orderTouched?, keepError?} -> the step shown;
+// the picks as the borrow step's commands take them
 CommandResult startFlowCommand(OnOpenPlan& call, Args& args) {
   StartFlowArgs flow;
-  flow.scorecard = args.scorecard("scorecardId");
+  flow.flow.scorecard = args.scorecard("scorecardId");
   flow.first = args.flag("first");
   flow.step = args.optionalWhole("step", 0, 4);
   flow.remembered = args.optionalWhole("remembered", 0, 4);
-  flow.picks = picksFrom(args);
-  flow.order = args.optionalTexts("order").value_or(std::vector<std::string>{});
-  flow.orderTouched = args.optionalFlag("orderTouched").value_or(false);
+  const rapidjson::Value* picks = args.any("picks");
+  flow.flow.order = args.optionalTexts("order").value_or(std::vector<std::string>{});
+  flow.flow.orderTouched = args.optionalFlag("orderTouched").value_or(false);
   flow.keepError = args.optionalFlag("keepError").value_or(false);
   if (!args.ok()) return CommandResult::error(args);
+  PicksRead read = readGoalPicks(*picks);
+  if (!read.problem.empty()) return CommandResult::error(read.problem);
+  flow.flow.picks = std::move(read.picks);
   return written([&](JsonWriter& out) { writeStartFlow(out, buildStartFlow(call.open.plan, flow)); });
 }
 

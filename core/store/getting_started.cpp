@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "content/scorecards.h"
+#include "getting_started/goal_pick.h"
 #include "store/profile.h"
 
 namespace lumaro {
-
-int freeSlots(const Plan& plan, ScorecardId scorecard) {
-  return std::max(0, kActiveGoalsPerScorecard - activeGoalsIn(plan, scorecard));
-}
 
 std::optional<std::string> finishProblem(const Plan& plan, ScorecardId scorecard, std::size_t drafts) {
   if (drafts == 0) return "Keep at least one goal to continue.";

@@ -14,10 +14,6 @@
 
 namespace lumaro {
 
-// Room for active goals left in the scorecard: 6 less the active goals it
-// already has, never below none.
-int freeSlots(const Plan& plan, ScorecardId scorecard);
-
 // Why the flow cannot finish on this plan, or nothing when it can: nothing
 // kept, or a scorecard already set up after getting started is complete (a
 // second press, another window), which would add the goals twice.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "getting_started/goal_pick.h"
 #include "store/store_fixture.h"
 
 namespace lumaro {

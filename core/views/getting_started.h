@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "getting_started/flow_facts.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
 #include "views/reading.h"
@@ -109,25 +110,12 @@ StartView buildStart(const Plan& plan, const ScoreIndex& index, const DateKey& t
 
 // ------------------------------------------------------------ a flow
 
-// One goal under consideration, as much of it as the flow's rules read.
-struct StartPick {
-  std::string key;
-  bool kept = false;
-  std::optional<double> rating;
-  double seq = 0;
-  bool own = false;                 // made from one of the person's goal lines
-  std::optional<std::string> line;  // that line's text when it was made
-};
-
 struct StartFlowArgs {
-  ScorecardId scorecard = ScorecardId::healthy;
-  bool first = false;              // the first run, with all five steps
-  std::optional<int> step;         // the step shown; none asks where to start
-  std::optional<int> remembered;   // the step the flow's memory holds
-  std::vector<StartPick> picks;
-  std::vector<std::string> order;  // the person's order, once they moved anything
-  bool orderTouched = false;
-  bool keepError = false;          // Continue was pressed with nothing kept
+  FlowArgs flow;                  // the scorecard, the picks and the person's order
+  bool first = false;             // the first run, with all five steps
+  std::optional<int> step;        // the step shown; none asks where to start
+  std::optional<int> remembered;  // the step the flow's memory holds
+  bool keepError = false;         // Continue was pressed with nothing kept
 };
 
 struct StartFlowStep {
@@ -152,6 +140,7 @@ struct StartFlowView {
   bool chip = false;  // the scorecard's chip beside the dots
   std::string heading;
   std::string sub;
+  std::string rankSub;  // the rank step's line, which depends on the free slots
   std::string back;  // the Back button's accessible name
   std::optional<StartStatus> status;
   std::optional<std::string> skip;  // "Skip for now"
@@ -162,6 +151,7 @@ struct StartFlowView {
   std::vector<std::string> ordered;  // the kept picks' keys in order
   int active = 0;
   int later = 0;
+  std::string firstPerson;  // whom the borrow step opens when nobody was opened yet
   // The rank step with nothing kept.
   std::string emptyTitle;
   std::string emptyLine;
@@ -169,14 +159,5 @@ struct StartFlowView {
 };
 
 StartFlowView buildStartFlow(const Plan& plan, const StartFlowArgs& args);
-
-// The kept picks' keys in order: by rating (none counts as 3) high first,
-// ties in the order first touched; once the person moved anything, the keys
-// they ordered first and the rest after them in that order.
-std::vector<std::string> orderedKept(const Plan& plan, const StartFlowArgs& args);
-
-// A pick counts as kept while kept and, for one made from a goal line, while
-// the line still reads as it did.
-bool countsAsKept(const Plan& plan, const StartPick& pick);
 
 }  // namespace lumaro

@@ -7,7 +7,6 @@
 #include "plan/js_text.h"
 #include "plan/json_number.h"
 #include "plan/names.h"
-#include "store/getting_started.h"
 #include "views/getting_started.h"
 
 namespace lumaro {
@@ -41,16 +40,8 @@ int startingStep(const Plan& plan, const StartFlowArgs& args, const std::vector<
   const int last = static_cast<int>(steps.size()) - 1;
   if (args.remembered) return std::clamp(*args.remembered, 0, last);
   if (args.first && !trimText(plan.profile.name).empty())
-    return indexOf(steps, statementsAnswered(plan, args.scorecard) == 0 ? "knowme" : "borrow");
+    return indexOf(steps, statementsAnswered(plan, args.flow.scorecard) == 0 ? "knowme" : "borrow");
   return 0;
-}
-
-std::string rankSub(int free) {
-  const std::string lead = "Put what matters most first. ";
-  if (free == 0) return lead + "These goals wait in Later until you make room.";
-  if (free == 1) return lead + "The top one becomes an active goal, and the rest wait in Later.";
-  const std::string top = free == 6 ? std::string("Your top six") : "The top " + std::to_string(free);
-  return lead + top + " become active goals, and the rest wait in Later.";
 }
 
 void fillWords(StartFlowView& view, const StartFlowArgs& args) {
@@ -72,59 +63,21 @@ void fillWords(StartFlowView& view, const StartFlowArgs& args) {
                ". Open one at a time and keep what fits. Every word and number can change later.";
   } else {
     view.heading = "Choose and rank";
-    view.sub = rankSub(view.freeSlots);
+    view.sub = view.rankSub;
   }
 }
 
-std::optional<StartStatus> statusOf(const StartFlowView& view, const StartFlowArgs& args) {
-  const int kept = static_cast<int>(view.ordered.size());
+std::optional<StartStatus> statusOf(const StartFlowView& view, const StartFlowArgs& args, const FlowFacts& facts) {
+  const bool none = view.ordered.empty();
   if (view.step == "borrow") {
-    if (args.keepError && kept == 0) return StartStatus{"Keep at least one goal to continue.", true, false};
-    return StartStatus{std::to_string(kept) + " kept", false, kept > 0};
+    if (args.keepError && none) return StartStatus{facts.keepError, true, false};
+    return StartStatus{facts.borrowStatus, false, !none};
   }
-  if (view.step == "rank") {
-    std::string text = std::to_string(view.active) + " active";
-    if (view.later > 0) text += ", " + std::to_string(view.later) + " in Later";
-    return StartStatus{text, false, false};
-  }
+  if (view.step == "rank") return StartStatus{facts.rankStatus, false, false};
   return std::nullopt;
 }
 
 }  // namespace
-
-bool countsAsKept(const Plan& plan, const StartPick& pick) {
-  if (!pick.kept) return false;
-  if (!pick.own) return true;
-  constexpr std::string_view kOwn = "own:";
-  if (!pick.line || !plan.goalLines || !pick.key.starts_with(kOwn)) return false;
-  const std::string_view lineId = std::string_view(pick.key).substr(kOwn.size());
-  for (const auto& [id, text] : *plan.goalLines)
-    if (id == lineId) return text == *pick.line;
-  return false;
-}
-
-std::vector<std::string> orderedKept(const Plan& plan, const StartFlowArgs& args) {
-  std::vector<const StartPick*> kept;
-  for (const StartPick& pick : args.picks)
-    if (countsAsKept(plan, pick) &&
-        std::none_of(kept.begin(), kept.end(), [&](const StartPick* k) { return k->key == pick.key; }))
-      kept.push_back(&pick);
-  std::stable_sort(kept.begin(), kept.end(), [](const StartPick* a, const StartPick* b) {
-    const double ra = a->rating.value_or(3);
-    const double rb = b->rating.value_or(3);
-    if (ra != rb) return ra > rb;
-    return a->seq < b->seq;
-  });
-  std::vector<std::string> keys;
-  if (args.orderTouched)
-    for (const std::string& key : args.order)
-      if (std::find(keys.begin(), keys.end(), key) == keys.end() &&
-          std::any_of(kept.begin(), kept.end(), [&](const StartPick* k) { return k->key == key; }))
-        keys.push_back(key);
-  for (const StartPick* pick : kept)
-    if (std::find(keys.begin(), keys.end(), pick->key) == keys.end()) keys.push_back(pick->key);
-  return keys;
-}
 
 StartFlowView buildStartFlow(const Plan& plan, const StartFlowArgs& args) {
   StartFlowView view;
@@ -137,24 +90,29 @@ StartFlowView buildStartFlow(const Plan& plan, const StartFlowArgs& args) {
 
   std::string names;
   for (const StartFlowStep& step : view.steps) names += (names.empty() ? "" : "-") + step.name;
-  view.memoryKey = numberText(plan.profile.createdAt) + ":" + std::string(nameOf(args.scorecard)) + ":" + names;
+  view.memoryKey = numberText(plan.profile.createdAt) + ":" + std::string(nameOf(args.flow.scorecard)) + ":" + names;
 
-  const Scorecard scorecard = scorecardOf(plan, args.scorecard);
+  const Scorecard scorecard = scorecardOf(plan, args.flow.scorecard);
   view.scorecardName = scorecard.name;
   view.hue = scorecard.hue;
   view.chip = view.step != "reflection" && view.step != "profile";
-  view.freeSlots = freeSlots(plan, args.scorecard);
-  view.activeAlready = activeGoalsIn(plan, args.scorecard);
-  view.ordered = orderedKept(plan, args);
+  // The borrow and rank steps' own rules: what counts as kept, its order,
+  // the free slots, their words and whom to open first.
+  const FlowFacts facts = buildFlowFacts(plan, args.flow);
+  view.freeSlots = facts.freeSlots;
+  view.activeAlready = facts.activeGoals;
+  for (const GoalPick& pick : facts.kept) view.ordered.push_back(pick.key);
+  view.rankSub = facts.rankSubLine;
+  view.firstPerson = facts.firstPerson;
   const int kept = static_cast<int>(view.ordered.size());
   view.active = std::min(kept, view.freeSlots);
   view.later = kept - view.active;
 
   fillWords(view, args);
   view.back = view.index > 0 ? "Back" : args.first ? "Back to Home" : "Back to Getting Started";
-  view.status = statusOf(view, args);
+  view.status = statusOf(view, args, facts);
   if (view.step == "knowme" &&
-      statementsAnswered(plan, args.scorecard) < static_cast<int>(assessmentStatementsOf(args.scorecard).size()))
+      statementsAnswered(plan, args.flow.scorecard) < static_cast<int>(assessmentStatementsOf(args.flow.scorecard).size()))
     view.skip = "Skip for now";
   view.finishes = view.index == last;
   view.next = !view.finishes ? std::string("Continue")

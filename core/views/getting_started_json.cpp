@@ -157,6 +157,7 @@ void writeStartFlow(JsonWriter& out, const StartFlowView& view) {
   out.endArray();
   numberMember(out, "active", view.active);
   numberMember(out, "later", view.later);
+  member(out, "firstPerson", view.firstPerson);
   out.key("empty");
   out.startObject();
   member(out, "title", view.emptyTitle);

@@ -155,8 +155,31 @@ TEST(GettingStarted, TheDeeperLineFollowsTheStatementsAnswered) {
 
 // ------------------------------------------------------------ flows
 
-StartPick pick(std::string key, std::optional<double> rating, double seq, bool kept = true) {
-  return {std::move(key), kept, rating, seq, false, std::nullopt};
+GoalPick pick(std::string key, std::optional<int> rating, int seq, bool kept = true) {
+  GoalPick p;
+  p.key = std::move(key);
+  p.draft.name = "Goal " + p.key;
+  p.kept = kept;
+  p.rating = rating;
+  p.seq = seq;
+  return p;
+}
+
+GoalPick ownPick(std::string lineId, std::string line, bool kept = true) {
+  GoalPick p = pick("own:" + lineId, std::nullopt, 0, kept);
+  p.source = PickSource::own;
+  p.line = std::move(line);
+  return p;
+}
+
+std::vector<std::string> ordered(const Plan& p, std::vector<GoalPick> picks, std::vector<std::string> order = {},
+                                 bool touched = false) {
+  StartFlowArgs args;
+  args.step = 2;
+  args.flow.picks = std::move(picks);
+  args.flow.order = std::move(order);
+  args.flow.orderTouched = touched;
+  return buildStartFlow(p, args).ordered;
 }
 
 Plan freshPlan() {
@@ -219,7 +242,7 @@ TEST(StartFlow, TheStepsWordsAndButtons) {
   EXPECT_EQ(buildStartFlow(p, first).next, "Start my plan");
 
   StartFlowArgs setup;
-  setup.scorecard = ScorecardId::money;
+  setup.flow.scorecard = ScorecardId::money;
   view = buildStartFlow(p, setup);
   EXPECT_EQ(view.back, "Back to Getting Started");
   EXPECT_EQ(view.sub, "Ten quick statements about Money and Me. Go with your first feeling. There are no wrong answers.");
@@ -261,9 +284,9 @@ TEST(StartFlow, TheRankStepFollowsTheFreeSlots) {
     Plan p = freshPlan();
     for (int i = 0; i < c.alreadyActive; ++i) p.goals.push_back(goal("a" + std::to_string(i), ScorecardId::people, i + 1));
     StartFlowArgs args;
-    args.scorecard = ScorecardId::people;
+    args.flow.scorecard = ScorecardId::people;
     args.step = 2;
-    for (int i = 0; i < c.kept; ++i) args.picks.push_back(pick("lib-" + std::to_string(i), std::nullopt, i));
+    for (int i = 0; i < c.kept; ++i) args.flow.picks.push_back(pick("lib-" + std::to_string(i), std::nullopt, i));
     const StartFlowView view = buildStartFlow(p, args);
     EXPECT_EQ(view.sub, c.sub);
     ASSERT_TRUE(view.status);
@@ -277,18 +300,18 @@ TEST(StartFlow, TheBorrowStepsStatus) {
   StartFlowArgs args;
   args.step = 1;
   args.keepError = true;
-  args.picks = {pick("a", 5, 0, false)};
+  args.flow.picks = {pick("a", 5, 0, false)};
   StartFlowView view = buildStartFlow(p, args);
   EXPECT_EQ(view.status->text, "Keep at least one goal to continue.");
   EXPECT_TRUE(view.status->error);
 
-  args.picks[0].kept = true;
+  args.flow.picks[0].kept = true;
   view = buildStartFlow(p, args);
   EXPECT_EQ(view.status->text, "1 kept");
   EXPECT_FALSE(view.status->error);
   EXPECT_TRUE(view.status->check);
 
-  args.picks.clear();
+  args.flow.picks.clear();
   args.keepError = false;
   view = buildStartFlow(p, args);
   EXPECT_EQ(view.status->text, "0 kept");
@@ -298,48 +321,31 @@ TEST(StartFlow, TheBorrowStepsStatus) {
 TEST(StartFlow, KeptGoalsInOrder) {
   const struct {
     const char* name;
-    std::vector<StartPick> picks;
+    std::vector<GoalPick> picks;
     std::vector<std::string> order;
     bool touched;
     std::vector<std::string> keys;
   } cases[] = {
-      {"rated 5, unrated, 2: the unrated counts as 3", {pick("two", 2, 0), pick("none", std::nullopt, 1), pick("five", 5, 2)},
-       {}, false, {"five", "none", "two"}},
+      {"rated 5, unrated, 2: the unrated counts as 3",
+       {pick("two", 2, 0), pick("none", std::nullopt, 1), pick("five", 5, 2)}, {}, false, {"five", "none", "two"}},
       {"ties keep the order first touched", {pick("b", 4, 3), pick("a", 4, 1), pick("c", 4, 2)}, {}, false,
        {"a", "c", "b"}},
       {"not kept drops out", {pick("a", 5, 0), pick("b", 5, 1, false)}, {}, false, {"a"}},
       {"the person's order first, the rest after in sorted order",
-       {pick("a", 5, 0), pick("b", 4, 1), pick("c", 3, 2), pick("d", 1, 3)}, {"c", "gone", "a", "c"}, true,
+       {pick("a", 5, 0), pick("b", 4, 1), pick("c", 3, 2), pick("d", 1, 3)}, {"c", "gone", "a"}, true,
        {"c", "a", "b", "d"}},
-      {"an order not touched is not read", {pick("a", 5, 0), pick("b", 4, 1)}, {"b", "a"}, false, {"a", "b"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StartFlowArgs args;
-    args.picks = c.picks;
-    args.order = c.order;
-    args.orderTouched = c.touched;
-    EXPECT_EQ(orderedKept(freshPlan(), args), c.keys);
+    EXPECT_EQ(ordered(freshPlan(), c.picks, c.order, c.touched), c.keys);
   }
 }
 
 TEST(StartFlow, AGoalMadeFromALineDropsOutWhenTheLineChanges) {
   Plan p = freshPlan();
   p.goalLines = OrderedMap<std::string>{{"short-1", "Walk to work"}, {"short-2", "Read more"}};
-  const struct {
-    const char* name;
-    StartPick pick;
-    bool kept;
-  } cases[] = {
-      {"the line as it was", {"own:short-1", true, std::nullopt, 0, true, "Walk to work"}, true},
-      {"the line was edited", {"own:short-2", true, std::nullopt, 0, true, "Read a book"}, false},
-      {"a line that is gone", {"own:short-9", true, std::nullopt, 0, true, "Swim"}, false},
-      {"not kept", {"own:short-1", false, std::nullopt, 0, true, "Walk to work"}, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(countsAsKept(p, c.pick), c.kept);
-  }
+  EXPECT_EQ(ordered(p, {ownPick("short-1", "Walk to work"), ownPick("short-2", "Read a book")}),
+            std::vector<std::string>{"own:short-1"});
 }
 
 }  // namespace

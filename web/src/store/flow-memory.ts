@@ -2,27 +2,11 @@
 // consideration and where the person is. Kept in the store for as long as
 // the page stays loaded (never saved), so a flow left for another page
 // resumes where it was; a reload starts the picks afresh.
-import type { GoalDraft } from '../core/protocol';
-
-/** One goal under consideration in a flow, keyed by `key`. */
-export type GoalPick = {
-  /** The library goal's id, or "own:" and the goal line's id. */
-  key: string;
-  draft: GoalDraft;
-  tags: string[];
-  source: 'library' | 'own';
-  /** The goal line's text when the goal was made from it. */
-  line?: string;
-  kept: boolean;
-  /** "How much does this fit me?", 1 to 5. */
-  rating?: number;
-  /** The order of first touch within the flow. */
-  seq: number;
-};
+import type { GoalPicks } from '../core/protocol';
 
 export type FlowEntry = {
   index: number;
-  picks: Readonly<Record<string, GoalPick>>;
+  picks: Readonly<GoalPicks>;
   /** The example people opened so far, in order. */
   opened: readonly string[];
   openId: string | null;

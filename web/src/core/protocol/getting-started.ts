@@ -1,5 +1,6 @@
 // Getting Started (core/views/getting_started.h): which form the page takes
 // and its words, and a flow's step as the picks held in the page stand.
+import type { GoalPicks } from './borrow';
 import type { DateKey, ScorecardId } from './records';
 import type { Reading } from './scores';
 
@@ -67,16 +68,6 @@ export type StartView = {
 
 export type StartStepName = 'reflection' | 'knowme' | 'profile' | 'borrow' | 'rank';
 
-/** One goal under consideration, as much as the flow's rules read. */
-export type StartPickFacts = {
-  key: string;
-  kept: boolean;
-  rating?: number | null;
-  seq: number;
-  source: 'library' | 'own';
-  line?: string | null;
-};
-
 export type StartFlowArgs = {
   scorecardId: ScorecardId;
   first: boolean;
@@ -84,7 +75,7 @@ export type StartFlowArgs = {
   step?: number | null;
   /** The step the flow's memory holds. */
   remembered?: number | null;
-  picks: StartPickFacts[];
+  picks: GoalPicks;
   order?: string[];
   orderTouched?: boolean;
   keepError?: boolean;
@@ -116,6 +107,8 @@ export type StartFlowView = {
   ordered: string[];
   active: number;
   later: number;
+  /** Whom the borrow step opens when nobody was opened yet. */
+  firstPerson: string;
   empty: { title: string; line: string; button: string };
 };
 

@@ -1,7 +1,8 @@
 // The borrow and rank steps as a flow places them. Until the borrow step is
 // here it says what it will hold; the rank step lists the kept goals in the
 // order the core gives.
-import type { FlowEntry, GoalPick } from '../../store/flow-memory';
+import type { GoalPick } from '../../core/protocol';
+import type { FlowEntry } from '../../store/flow-memory';
 
 export type BorrowProps = {
   scorecardId: string;

@@ -9,10 +9,10 @@ import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import { StepDots } from '../../controls/StepDots';
-import type { ScorecardId, StartFlowView } from '../../core/protocol';
-import { emptyFlowEntry, type FlowEntry, type GoalPick } from '../../store/flow-memory';
+import type { GoalPick, ScorecardId, StartFlowView } from '../../core/protocol';
+import { emptyFlowEntry, type FlowEntry } from '../../store/flow-memory';
 import { KnowMeBody, ProfileBody, ReflectionBody } from './AboutMeBodies';
-import { editPick, pickFacts, touchPick, withOrder } from './flow-entry';
+import { editPick, touchPick, withOrder } from './flow-entry';
 import { BorrowBody, RankBody } from './GoalBodies';
 import { scrollToTop, showAnchor } from './scroll-focus';
 import { profileAnchors, type ProfileKey } from './sub-pages';
@@ -25,11 +25,11 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
   const { core, store } = useApp();
   // Where the flow starts: its memory's entry, else the step the core picks.
   const [start] = useState<Start | null>(() => {
-    const probe = core.call('startFlow', { scorecardId, first, picks: [] });
+    const probe = core.call('startFlow', { scorecardId, first, picks: {} });
     if (!probe.ok) return null;
     const remembered = store.getState().flowMemory[probe.value.memoryKey];
     if (!remembered) return { key: probe.value.memoryKey, entry: { ...emptyFlowEntry, index: probe.value.index } };
-    const resumed = core.call('startFlow', { scorecardId, first, picks: [], remembered: remembered.index });
+    const resumed = core.call('startFlow', { scorecardId, first, picks: {}, remembered: remembered.index });
     return { key: probe.value.memoryKey, entry: { ...remembered, index: resumed.ok ? resumed.value.index : 0 } };
   });
   const [entry, setEntry] = useState<FlowEntry>(start?.entry ?? emptyFlowEntry);
@@ -45,7 +45,7 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
     scorecardId,
     first,
     step: entry.index,
-    picks: pickFacts(entry),
+    picks: { ...entry.picks },
     order: [...entry.order],
     orderTouched: entry.orderTouched,
     keepError,
@@ -66,6 +66,14 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
     scrollToTop();
     heading.current?.focus({ preventScroll: true });
   }, [entry.index]);
+
+  // Arriving at the borrow step with nobody opened yet opens the person the
+  // core suggests.
+  const firstPerson = view.ok && view.value.step === 'borrow' ? view.value.firstPerson : '';
+  useEffect(() => {
+    if (!firstPerson || entry.openId !== null || entry.opened.length > 0) return;
+    setEntry((e) => ({ ...e, openId: firstPerson, opened: [firstPerson] }));
+  }, [firstPerson]);
 
   if (!start) return <ViewError what="Getting Started" error="The flow could not be started." />;
   if (!view.ok) return <ViewError what="Getting Started" error={view.error} />;

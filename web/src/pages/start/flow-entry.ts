@@ -1,8 +1,8 @@
 // The changes a running flow makes to what it holds: touching a pick (the
 // borrow step), the person's order and a kept goal's why or target (the
 // rank step). Plain functions, so the flow's component only keeps the value.
-import type { StartPickFacts } from '../../core/protocol';
-import type { FlowEntry, GoalPick } from '../../store/flow-memory';
+import type { GoalPick } from '../../core/protocol';
+import type { FlowEntry } from '../../store/flow-memory';
 
 /**
  * Changes one pick. A pick not held yet is made from `create` (with the next
@@ -33,16 +33,4 @@ export function editPick(entry: FlowEntry, key: string, changes: { why?: string;
   if (changes.target !== undefined && draft.measures[0])
     draft.measures = [{ ...draft.measures[0], target: changes.target }, ...draft.measures.slice(1)];
   return { ...entry, picks: { ...entry.picks, [key]: { ...pick, draft } } };
-}
-
-/** What the core's rules read of each pick. */
-export function pickFacts(entry: FlowEntry): StartPickFacts[] {
-  return Object.values(entry.picks).map((pick) => ({
-    key: pick.key,
-    kept: pick.kept,
-    rating: pick.rating ?? null,
-    seq: pick.seq,
-    source: pick.source,
-    line: pick.line ?? null,
-  }));
 }
