@@ -11,7 +11,7 @@ void nullableMember(JsonWriter& out, std::string_view name, const std::optional<
   else out.null();
 }
 
-void writeCard(JsonWriter& out, const GoalCard& card) {
+void writeCard(JsonWriter& out, const BorrowCard& card) {
   out.startObject();
   out.key("pick");
   writeGoalPick(out, card.pick);
@@ -28,10 +28,10 @@ void writeCard(JsonWriter& out, const GoalCard& card) {
   out.endObject();
 }
 
-void writeCards(JsonWriter& out, std::string_view name, const std::vector<GoalCard>& cards) {
+void writeCards(JsonWriter& out, std::string_view name, const std::vector<BorrowCard>& cards) {
   out.key(name);
   out.startArray();
-  for (const GoalCard& card : cards) writeCard(out, card);
+  for (const BorrowCard& card : cards) writeCard(out, card);
   out.endArray();
 }
 

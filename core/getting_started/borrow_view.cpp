@@ -57,8 +57,8 @@ int nextPickSeq(const std::vector<GoalPick>& picks) {
   return next;
 }
 
-GoalCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today) {
-  GoalCard card;
+BorrowCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today) {
+  BorrowCard card;
   card.pick = pick;
   card.touched = touched;
   card.kept = kept;
@@ -76,6 +76,24 @@ GoalCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey
   card.keep = kept ? "Kept" : "Keep";
   if (pick.source == PickSource::own) card.caption = "Ovrin drafted this from your line. You can change every part of it later.";
   return card;
+}
+
+OpenPerson openPerson(const Plan& plan, const DateKey& today, const Persona& person, const BorrowArgs& args,
+                      int nextSeq) {
+  const std::vector<OwnLine> lines = ownLinesOf(plan);
+  OpenPerson open;
+  open.id = std::string(person.id);
+  open.heading = std::string(person.name) + "'s six goals";
+  open.line = "Keep the goals that fit you and rate each one, so Lumaro can suggest who to look at next.";
+  open.matches = matchesOf(plan, person, args.scorecard);
+  for (std::string_view goalId : person.goalIds) {
+    if (!findLibraryGoal(goalId)) continue;
+    if (const GoalPick* pick = findPick(args.picks, goalId))
+      open.cards.push_back(goalCardOf(*pick, true, countsAsKept(*pick, lines), today));
+    else
+      open.cards.push_back(goalCardOf(libraryPick(goalId, nextSeq), false, false, today));
+  }
+  return open;
 }
 
 BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowArgs& args) {
@@ -109,20 +127,7 @@ BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowA
     view.people.push_back(std::move(button));
 
     if (!(args.openId == person->id)) continue;
-    OpenPerson open;
-    open.id = std::string(person->id);
-    open.heading = std::string(person->name) + "'s six goals";
-    open.line = "Keep the goals that fit you and rate each one, so Lumaro can suggest who to look at next.";
-    open.matches = matchesOf(plan, *person, args.scorecard);
-    int fresh = view.nextSeq;
-    for (std::string_view goalId : person->goalIds) {
-      if (!findLibraryGoal(goalId)) continue;
-      if (const GoalPick* pick = findPick(args.picks, goalId))
-        open.cards.push_back(goalCardOf(*pick, true, countsAsKept(*pick, lines), today));
-      else
-        open.cards.push_back(goalCardOf(libraryPick(goalId, fresh), false, false, today));
-    }
-    view.open = std::move(open);
+    view.open = openPerson(plan, today, *person, args, view.nextSeq);
   }
 
   view.own.empty = lines.empty();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/example_people.h"
 #include "getting_started/goal_pick.h"
 #include "plan/records.h"
 
@@ -34,7 +35,7 @@ struct PersonButton {
   std::string description;  // blurb, then " Suggested next." and " {n} kept."
 };
 
-struct GoalCard {
+struct BorrowCard {
   GoalPick pick;  // the pick, or the one to create on the first touch
   bool touched = false;  // the flow holds this pick
   bool kept = false;     // counts as kept
@@ -53,7 +54,7 @@ struct OpenPerson {
   std::string heading;
   std::string line;
   std::vector<std::string> matches;  // tag words, in the person's order
-  std::vector<GoalCard> cards;
+  std::vector<BorrowCard> cards;
 };
 
 struct LineRow {
@@ -68,7 +69,7 @@ struct OwnLines {
   std::string line;
   bool empty = true;  // no goal lines at all
   std::vector<LineRow> rows;
-  std::vector<GoalCard> cards;
+  std::vector<BorrowCard> cards;
 };
 
 struct BorrowWords {
@@ -100,6 +101,11 @@ struct BorrowView {
 
 BorrowView buildBorrowStep(const Plan& plan, const DateKey& today, const BorrowArgs& args);
 
+// One person opened: their goals found in the library as cards, in their
+// order (ids the library does not hold are skipped), and the matches line.
+OpenPerson openPerson(const Plan& plan, const DateKey& today, const Persona& person, const BorrowArgs& args,
+                      int nextSeq);
+
 // What turning a goal line into a goal gives: the pick to put in the flow, or
 // the row's error.
 struct LineTurn {
@@ -113,6 +119,6 @@ LineTurn turnGoalLine(const Plan& plan, const DateKey& today, ScorecardId scorec
 int nextPickSeq(const std::vector<GoalPick>& picks);
 
 // The card of a pick: its words, with the end date today plus its weeks.
-GoalCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today);
+BorrowCard goalCardOf(const GoalPick& pick, bool touched, bool kept, const DateKey& today);
 
 }  // namespace lumaro

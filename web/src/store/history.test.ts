@@ -75,6 +75,27 @@ describe('the steps kept', () => {
     expect(history.undo.map((s) => s.operation)).toEqual(kept);
   });
 
+  it('keeps one step for a run of typing in one field, undone back to before the run', () => {
+    const typed = (text: string, inverse: string, typing = 'setProfile:name'): HistoryStep => ({
+      operation: 'setProfile',
+      patch: { set: { profile: { name: text } } } as never,
+      inverse: { set: { profile: { name: inverse } } } as never,
+      weight: 2,
+      typing,
+    });
+    let history = recorded(emptyHistory, step('a'));
+    history = recorded(history, typed('A', ''));
+    history = recorded(history, typed('Ad', 'A'));
+    history = recorded(history, typed('Ada', 'Ad'));
+    expect(history.undo).toHaveLength(2);
+    expect(history.undo[1]).toMatchObject({ patch: { set: { profile: { name: 'Ada' } } }, inverse: { set: { profile: { name: '' } } } });
+    // Another field, or a field typed in again after an undo, begins a step of its own.
+    history = recorded(history, typed('To build', '', 'setProfile:mission'));
+    expect(history.undo).toHaveLength(3);
+    history = recorded(undone(history), typed('To', 'To build', 'setProfile:mission'));
+    expect(history.undo.map((s) => s.inverse)).toEqual([{}, { set: { profile: { name: '' } } }, { set: { profile: { name: 'To build' } } }]);
+  });
+
   it('weighs a patch by the records, ids and fields it holds', () => {
     expect(weightOf({ set: { profile: {}, goals: [1, 2] } as never, lists: { checkIns: { put: [{}], removed: ['a'], at: { a: 1 } } } })).toBe(7);
   });

@@ -19,6 +19,12 @@ export type HistoryStep = {
   inverse: Patch;
   /** About how much the step holds on to: records, ids and fields. */
   weight: number;
+  /**
+   * The text field a typed change was made in (answers are saved with every
+   * keystroke): steps of one field in a row are one step, so a sentence
+   * typed is undone at once and does not push older steps out.
+   */
+  typing?: string;
 };
 
 export type History = { undo: readonly HistoryStep[]; redo: readonly HistoryStep[] };
@@ -34,6 +40,12 @@ export const emptyHistory: History = { undo: [], redo: [] };
 
 /** A change made: a step to undo, and nothing left to redo. */
 export function recorded(history: History, step: HistoryStep, limits = historyLimits): History {
+  const last = history.undo.at(-1);
+  if (step.typing && last?.typing === step.typing && history.redo.length === 0) {
+    // The same fields again: the first step's inverse still takes them back to before the run.
+    const merged = { ...step, inverse: last.inverse, weight: weightOf(step.patch) + weightOf(last.inverse) };
+    return { undo: [...history.undo.slice(0, -1), merged], redo: [] };
+  }
   const undo = [...history.undo, step];
   let weight = undo.reduce((sum, held) => sum + held.weight, 0);
   let first = 0;

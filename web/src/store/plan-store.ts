@@ -178,7 +178,15 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
       else if (inverse && !changesNothing(inverse)) {
         const subject = subjectOf(named, result);
         const weight = weightOf(patch) + weightOf(inverse);
-        history = recorded(history, { operation: name, ...(subject ? { subject } : {}), patch, inverse, weight });
+        const typing = typingOf(name, named);
+        history = recorded(history, {
+          operation: name,
+          ...(subject ? { subject } : {}),
+          patch,
+          inverse,
+          weight,
+          ...(typing ? { typing } : {}),
+        });
       }
       update({ data, facts: factsIn(value) });
     }
@@ -272,6 +280,21 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
 const planOperationSet: ReadonlySet<string> = new Set(planOperationNames);
 
 /** The record an operation was about, for the words of its undo: the record it made, or the id it named. */
+/** The text field an answer saved as it is typed was written to: the profile's fields, a reflection answer, a goal line. */
+function typingOf(name: string, named: Record<string, unknown>): string | undefined {
+  if (name === 'setProfile' && typeof named.fields === 'object' && named.fields !== null) {
+    const fields = Object.entries(named.fields);
+    if (fields.length > 0 && fields.every(([, value]) => typeof value === 'string')) {
+      return `${name}:${fields.map(([field]) => field).sort().join(',')}`;
+    }
+  }
+  if ((name === 'setReflection' || name === 'setGoalLine') && typeof named.key === 'string') {
+    const value = name === 'setReflection' ? named.value : named.text;
+    if (typeof value === 'string') return `${name}:${named.key}`;
+  }
+  return undefined;
+}
+
 function subjectOf(named: Record<string, unknown>, result: unknown): string | undefined {
   const made = typeof result === 'object' && result !== null ? (result as { id?: unknown }).id : undefined;
   if (typeof made === 'string') return made;

@@ -54,6 +54,21 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
     expect(root.querySelector('[role="alert"]')).toBeNull();
   });
 
+  it('undoes a name typed letter by letter in one step, and shows the plan\'s name again', async () => {
+    await show();
+    const name = root.querySelector<HTMLInputElement>('#start-name')!;
+    for (const typed of ['K', 'Ki', 'Kim']) await type(name, typed);
+    await act(() => {
+      store.undo();
+    });
+    expect(plan().profile.name).toBe('');
+    expect(name.value).toBe('');
+    await act(() => {
+      store.redo();
+    });
+    expect(name.value).toBe('Kim');
+  });
+
   it('marks the name invalid only when the flow asks and the trimmed name is empty', async () => {
     await show(<ForMyEyesOnly />);
     expect(root.querySelector('[role="alert"]')).toBeNull();
@@ -82,7 +97,7 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
   it('writes the mood, the private answers and the sliders as they change', async () => {
     await show();
     const mood = root.querySelector('[role="radiogroup"][aria-label="Today\'s mood"]')!;
-    await act(() => mood.querySelectorAll<HTMLInputElement>('input')[3].click());
+    await act(() => mood.querySelectorAll<HTMLInputElement>('input')[3]!.click());
     expect(plan().reflection.mood).toBe(4);
 
     const groups = [...root.querySelectorAll('section h2')].map((h) => h.textContent);
@@ -90,40 +105,40 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
 
     const question = byText('label', 'What is weighing on my mind the most right now?')!;
     const area = root.querySelector<HTMLTextAreaElement>(`#${CSS.escape(question.getAttribute('for')!)}`)!;
-    expect(area.rows).toBe(2);
+    expect(area.getAttribute('rows')).toBe('2');
     await type(area, 'Work, mostly');
     expect(plan().reflection['r-10']).toBe('Work, mostly');
     expect(root.querySelector('.support-card')).toBeNull();
 
     const slider = root.querySelector('[role="radiogroup"][aria-label="How full does my life feel right now?"]')!;
-    await act(() => slider.querySelectorAll<HTMLInputElement>('input')[0].click());
+    await act(() => slider.querySelectorAll<HTMLInputElement>('input')[0]!.click());
     expect(plan().reflection['r-02']).toBe(-10);
   });
 
   it('shows the support card under an answer that speaks of self-harm, in any capitals, and only there', async () => {
     await show();
     const areas = root.querySelectorAll<HTMLTextAreaElement>('textarea');
-    await type(areas[0], 'Some days I think about SELF-HARM');
+    await type(areas[0]!, 'Some days I think about SELF-HARM');
     expect(root.querySelectorAll('.support-card')).toHaveLength(1);
-    expect(areas[0].parentElement!.querySelector('.support-card')).not.toBeNull();
-    await type(areas[0], 'Some days are fine');
+    expect(areas[0]!.parentElement!.querySelector('.support-card')).not.toBeNull();
+    await type(areas[0]!, 'Some days are fine');
     expect(root.querySelectorAll('.support-card')).toHaveLength(0);
-    await type(lineBoxes('long')[0], 'I can’t go on');
-    expect(lineBoxes('long')[0].closest('li')!.querySelector('.support-card')).not.toBeNull();
+    await type(lineBoxes('long')[0]!, 'I can’t go on');
+    expect(lineBoxes('long')[0]!.closest('li')!.querySelector('.support-card')).not.toBeNull();
   });
 
   it('shows one empty goal-line box past the last filled one, two at least and four at most', async () => {
     await show();
     expect(lineBoxes('short')).toHaveLength(2);
     expect(lineBoxes('short').map((box) => box.getAttribute('aria-label'))).toEqual(['Short-term goal 1', 'Short-term goal 2']);
-    expect(lineBoxes('short')[0].maxLength).toBe(140);
-    await type(lineBoxes('short')[0], 'Walk every day');
+    expect(lineBoxes('short')[0]!.maxLength).toBe(140);
+    await type(lineBoxes('short')[0]!, 'Walk every day');
     expect(lineBoxes('short')).toHaveLength(2);
-    await type(lineBoxes('short')[1], 'Sleep by ten');
+    await type(lineBoxes('short')[1]!, 'Sleep by ten');
     expect(lineBoxes('short')).toHaveLength(3);
-    await type(lineBoxes('short')[2], 'Cook');
+    await type(lineBoxes('short')[2]!, 'Cook');
     expect(lineBoxes('short')).toHaveLength(4);
-    await type(lineBoxes('short')[2], '');
+    await type(lineBoxes('short')[2]!, '');
     expect(lineBoxes('short')).toHaveLength(3);
     expect(plan().goalLines).toMatchObject({ 'short-1': 'Walk every day', 'short-2': 'Sleep by ten', 'short-3': '' });
     // Typing in a box that came and went keeps its neighbours' text.
@@ -135,18 +150,18 @@ describe.skipIf(!coreBuilt())('For My Eyes Only', () => {
     await show();
     const examples = () => [...root.querySelectorAll<HTMLButtonElement>('.am-example')];
     expect(examples()).toHaveLength(3);
-    const first = examples()[0].textContent!;
-    await act(() => examples()[1].click());
-    expect(plan().profile.mission).toBe(examples()[1].textContent);
-    expect(examples()[1].getAttribute('aria-pressed')).toBe('true');
+    const first = examples()[0]!.textContent!;
+    await act(() => examples()[1]!.click());
+    expect(plan().profile.mission).toBe(examples()[1]!.textContent);
+    expect(examples()[1]!.getAttribute('aria-pressed')).toBe('true');
     expect(root.querySelector<HTMLTextAreaElement>('#start-mission-text')!.value).toBe(plan().profile.mission);
 
     for (let page = 1; page <= 4; ++page) {
       await act(() => byText('button', 'Show other examples')!.click());
       expect(examples()).toHaveLength(3);
-      if (page < 4) expect(examples()[0].textContent).not.toBe(first);
+      if (page < 4) expect(examples()[0]!.textContent).not.toBe(first);
     }
-    expect(examples()[0].textContent).toBe(first);
+    expect(examples()[0]!.textContent).toBe(first);
 
     await act(() => byText('button.chip', 'Calm about my money')!.click());
     expect(plan().profile.vision).toMatch(/^I know where my money goes/);

@@ -23,7 +23,7 @@ async function show(page: VNode, plan: Plan = testPlan()) {
 }
 
 const scale = (label: string) => root.querySelector(`[role="radiogroup"][aria-label="${label}"]`)!;
-const choose = (label: string, stop: number) => act(() => scale(label).querySelectorAll<HTMLInputElement>('input')[stop].click());
+const choose = (label: string, stop: number) => act(() => scale(label).querySelectorAll<HTMLInputElement>('input')[stop]!.click());
 const byText = (selector: string, text: string) =>
   [...root.querySelectorAll<HTMLElement>(selector)].find((el) => el.textContent?.trim() === text);
 const plan = () => store.getState().data;
@@ -35,14 +35,14 @@ describe.skipIf(!coreBuilt())('Get to know me', () => {
     await show(<GetToKnowMe scorecards={['money', 'healthy']} />);
     const tiles = [...root.querySelectorAll<HTMLElement>('[data-scorecard]')];
     expect(tiles.map((tile) => tile.dataset.scorecard)).toEqual(['money', 'healthy']);
-    expect(tiles[1].querySelectorAll('[role="radiogroup"]')).toHaveLength(10);
-    expect(tiles[1].querySelector('.chip')!.textContent).toBe('0 of 10 answered');
-    expect(tiles[1].querySelector('.chip')!.getAttribute('aria-live')).toBe('polite');
+    expect(tiles[1]!.querySelectorAll('[role="radiogroup"]')).toHaveLength(10);
+    expect(tiles[1]!.querySelector('.chip')!.textContent).toBe('0 of 10 answered');
+    expect(tiles[1]!.querySelector('.chip')!.getAttribute('aria-live')).toBe('polite');
 
     await choose('I move my body most days', 0);
     expect(plan().assessment['s-h-01']).toBe(-10);
-    expect(tiles[1].querySelector('.chip')!.textContent).toBe('1 of 10 answered');
-    expect(scale('I move my body most days').querySelectorAll<HTMLInputElement>('input')[0].checked).toBe(true);
+    expect(tiles[1]!.querySelector('.chip')!.textContent).toBe('1 of 10 answered');
+    expect(scale('I move my body most days').querySelectorAll<HTMLInputElement>('input')[0]!.checked).toBe(true);
     // Keyboard: each statement is one group of five native radios, which arrow keys move through.
     const radios = scale('I move my body most days').querySelectorAll<HTMLInputElement>('input[type="radio"]');
     expect(new Set([...radios].map((radio) => radio.name)).size).toBe(1);
@@ -57,7 +57,7 @@ describe.skipIf(!coreBuilt())('Get to know me', () => {
   it('asks the style questions with their end words when asked, and opens the deeper statements', async () => {
     await show(<GetToKnowMe scorecards={['healthy']} showStyle />);
     const night = scale('When do I feel most awake and ready to go?');
-    expect(night.querySelectorAll('input')[0].getAttribute('aria-label')).toBe('Night owl');
+    expect(night.querySelectorAll('input')[0]!.getAttribute('aria-label')).toBe('Night owl');
     await choose('When do I feel most awake and ready to go?', 1);
     expect(plan().style.earlyBird).toBe(-5);
 
@@ -95,7 +95,7 @@ describe.skipIf(!coreBuilt())('the deeper statements', () => {
       expect(plan().personality['ipip-open-1']).toBe(stop + 1);
     }
     const ends = scale('I have a vivid imagination').querySelectorAll('input');
-    expect([ends[0].getAttribute('aria-label'), ends[4].getAttribute('aria-label')]).toEqual(['Not like me', 'A lot like me']);
+    expect([ends[0]!.getAttribute('aria-label'), ends[4]!.getAttribute('aria-label')]).toEqual(['Not like me', 'A lot like me']);
     expect(byText('.am-count', '1 of 20 answered')).toBeDefined();
   });
 

@@ -25,8 +25,6 @@ function blankPlan(): Plan {
 
 const text = () => root.textContent ?? '';
 
-afterEach(() => removePage(root));
-
 describe('the profile photo', () => {
   it.each([
     [1200, 800, { left: 200, top: 0, side: 800, size: 256 }],
@@ -38,6 +36,8 @@ describe('the profile photo', () => {
 });
 
 describe.skipIf(!coreBuilt())('My profile', () => {
+  afterEach(() => removePage(root));
+
   it('says what is missing on a plan with no answers', async () => {
     await show(blankPlan());
     expect(root.querySelector('.am-head h2')!.textContent).toBe('Your name goes here');

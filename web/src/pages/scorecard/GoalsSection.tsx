@@ -3,42 +3,21 @@
 // keyboard on the handle (space or enter picks up and drops, the arrows move,
 // escape cancels), with spoken instructions and announcements. The new order
 // goes to the store's reordering; the ranks and the score come back from the core.
-import {
-  closestCenter,
-  DndContext,
-  KeyboardSensor,
-  PointerSensor,
-  useSensor,
-  useSensors,
-  type DragEndEvent,
-} from '@dnd-kit/core';
-import { restrictToParentElement, restrictToVerticalAxis } from '@dnd-kit/modifiers';
-import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { CSS } from '@dnd-kit/utilities';
 import { ArrowDown, ArrowUp, GripVertical, NotebookPen, Plus } from 'lucide-preact';
 import { useMemo } from 'preact/hooks';
 import { useApp } from '../../app/app-context';
 import type { ScorecardGoalRow, ScorecardView } from '../../core/protocol';
 import { DaysLeftRing, PointsChip, Ring, TrendArrow, useViewColour, ViewBadge, ViewFace } from '../../displays';
-import { announcer, movedOrder } from './ranking';
+import { movedOrder } from './ranking';
+import { SortableRanking, useRankedRow } from './SortableRanking';
 
 export function GoalsSection({ view }: { view: ScorecardView }) {
   const { store } = useApp();
   const ids = useMemo(() => view.goals.map((goal) => goal.goalId), [view.goals]);
-  const say = useMemo(
-    () => announcer(view.announce, ids, new Map(view.goals.map((goal) => [goal.goalId, goal.name]))),
-    [view.announce, ids, view.goals],
-  );
-  const sensors = useSensors(
-    useSensor(PointerSensor, { activationConstraint: { distance: 6 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const names = useMemo(() => new Map(view.goals.map((goal) => [goal.goalId, goal.name])), [view.goals]);
   const move = (from: number, to: number) => {
     const order = movedOrder(ids, from, to);
     if (order && store.reorderGoals(view.id, order).ok) store.toast('Goals reordered', 'plain', { undo: true });
-  };
-  const onDragEnd = ({ active, over }: DragEndEvent) => {
-    if (over) move(ids.indexOf(String(active.id)), ids.indexOf(String(over.id)));
   };
 
   return (
@@ -57,37 +36,18 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
       ) : (
         <>
           {view.hint && <p class="sc-quiet">{view.hint}</p>}
-          <DndContext
-            sensors={sensors}
-            collisionDetection={closestCenter}
-            modifiers={[restrictToVerticalAxis, restrictToParentElement]}
-            onDragEnd={onDragEnd}
-            accessibility={{
-              screenReaderInstructions: { draggable: view.announce.instructions },
-              announcements: {
-                onDragStart: ({ active }) => say.pickUp(String(active.id)),
-                onDragMove: () => undefined,
-                onDragOver: ({ active, over }) => say.over(String(active.id), over ? String(over.id) : null),
-                onDragEnd: ({ active, over }) => say.drop(String(active.id), over ? String(over.id) : null),
-                onDragCancel: ({ active }) => say.cancel(String(active.id)),
-              },
-            }}
-          >
-            <SortableContext items={ids} strategy={verticalListSortingStrategy}>
-              <ol class="sc-ranked">
-                {view.goals.map((goal, index) => (
-                  <RankedRow
-                    key={goal.goalId}
-                    goal={goal}
-                    first={index === 0}
-                    last={index === view.goals.length - 1}
-                    onUp={() => move(index, index - 1)}
-                    onDown={() => move(index, index + 1)}
-                  />
-                ))}
-              </ol>
-            </SortableContext>
-          </DndContext>
+          <SortableRanking ids={ids} names={names} announce={view.announce} onMove={move} listClass="sc-ranked">
+            {view.goals.map((goal, index) => (
+              <RankedRow
+                key={goal.goalId}
+                goal={goal}
+                first={index === 0}
+                last={index === view.goals.length - 1}
+                onUp={() => move(index, index - 1)}
+                onDown={() => move(index, index + 1)}
+              />
+            ))}
+          </SortableRanking>
         </>
       )}
     </section>
@@ -98,26 +58,20 @@ type RowProps = { goal: ScorecardGoalRow; first: boolean; last: boolean; onUp: (
 
 function RankedRow({ goal, first, last, onUp, onDown }: RowProps) {
   const { store } = useApp();
-  const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
-    id: goal.goalId,
-  });
+  const { rowRef, rowStyle, lifted, handle } = useRankedRow(goal.goalId);
   const colour = useViewColour(goal.reading.view);
-  // The handle is a button already; the rest of the sortable's attributes say it can be picked up.
-  const { role: _role, ...handle } = attributes;
   const { reading } = goal;
   return (
     <li
-      ref={setNodeRef}
-      class={`sc-row${isDragging ? ' is-lifted' : ''}`}
+      ref={rowRef}
+      class={`sc-row${lifted ? ' is-lifted' : ''}`}
       data-goal={goal.goalId}
-      style={{ transform: CSS.Translate.toString(transform), transition }}
+      style={rowStyle}
     >
       <button
         type="button"
-        ref={setActivatorNodeRef}
         class="sc-handle"
         {...handle}
-        {...listeners}
         aria-label={goal.dragLabel}
       >
         <GripVertical size={18} aria-hidden="true" />
