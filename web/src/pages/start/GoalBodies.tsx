@@ -1,43 +1,49 @@
-// The borrow and rank steps as a flow places them. Until the borrow step is
-// here it says what it will hold; the rank step lists the kept goals in the
-// order the core gives.
-import type { GoalPick } from '../../core/protocol';
+// The borrow and rank steps as a flow places them.
+import type { GoalPick, GoalPicks, PickChanges, PickEdit, ScorecardId } from '../../core/protocol';
+import { BorrowStep } from '../borrow/BorrowStep';
+import { RankList } from '../borrow/RankList';
 import type { FlowEntry } from '../../store/flow-memory';
 
 export type BorrowProps = {
-  scorecardId: string;
+  scorecardId: ScorecardId;
   entry: FlowEntry;
-  onTouch: (key: string, changes: Partial<GoalPick>, create?: GoalPick) => void;
+  onTouch: (key: string, changes: PickChanges, create: GoalPick | null) => void;
   onOpen: (personId: string) => void;
   onWriteLines?: () => void;
 };
 
-export function BorrowBody(_: BorrowProps) {
+export function BorrowBody({ scorecardId, entry, onTouch, onOpen, onWriteLines }: BorrowProps) {
   return (
-    <div class="tile start-section">
-      <p class="quiet">Three example people and their goals, with your own goal lines, come here.</p>
-    </div>
+    <BorrowStep
+      scorecardId={scorecardId}
+      picks={entry.picks as GoalPicks}
+      opened={[...entry.opened]}
+      openId={entry.openId}
+      onTouch={onTouch}
+      onOpen={onOpen}
+      onWriteLines={onWriteLines}
+    />
   );
 }
 
 export type RankProps = {
   scorecardName: string;
-  picks: readonly GoalPick[];
+  picks: GoalPick[];
   freeSlots: number;
   activeAlready: number;
   onOrder: (keys: string[]) => void;
-  onEdit: (key: string, changes: { why?: string; target?: number }) => void;
+  onEdit: (key: string, edit: PickEdit) => void;
 };
 
-export function RankBody({ picks, freeSlots, activeAlready }: RankProps) {
+export function RankBody({ scorecardName, picks, freeSlots, activeAlready, onOrder, onEdit }: RankProps) {
   return (
-    <ol class="tile start-rank">
-      {picks.map((pick, i) => (
-        <li key={pick.key} class="start-rank__row">
-          <span class="start-rank__place">{i < freeSlots ? `${activeAlready + i + 1}` : 'Later'}</span>
-          <span>{pick.draft.name}</span>
-        </li>
-      ))}
-    </ol>
+    <RankList
+      scorecardName={scorecardName}
+      picks={picks}
+      freeSlots={freeSlots}
+      activeGoals={activeAlready}
+      onOrder={onOrder}
+      onEdit={onEdit}
+    />
   );
 }

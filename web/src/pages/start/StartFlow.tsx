@@ -9,10 +9,10 @@ import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import { StepDots } from '../../controls/StepDots';
-import type { GoalPick, ScorecardId, StartFlowView } from '../../core/protocol';
+import type { GoalPick, PickChanges, PickEdit, ScorecardId, StartFlowView } from '../../core/protocol';
 import { emptyFlowEntry, type FlowEntry } from '../../store/flow-memory';
 import { KnowMeBody, ProfileBody, ReflectionBody } from './AboutMeBodies';
-import { editPick, touchPick, withOrder } from './flow-entry';
+import { edited, touched, withOpen, withOrder } from './flow-entry';
 import { BorrowBody, RankBody } from './GoalBodies';
 import { scrollToTop, showAnchor } from './scroll-focus';
 import { profileAnchors, type ProfileKey } from './sub-pages';
@@ -72,7 +72,7 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
   const firstPerson = view.ok && view.value.step === 'borrow' ? view.value.firstPerson : '';
   useEffect(() => {
     if (!firstPerson || entry.openId !== null || entry.opened.length > 0) return;
-    setEntry((e) => ({ ...e, openId: firstPerson, opened: [firstPerson] }));
+    setEntry((e) => withOpen(e, firstPerson));
   }, [firstPerson]);
 
   if (!start) return <ViewError what="Getting Started" error="The flow could not be started." />;
@@ -127,8 +127,8 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
     }
   };
 
-  const touch = (key: string, changes: Partial<GoalPick>, create?: GoalPick) => {
-    setEntry((e) => touchPick(e, key, changes, create));
+  const touch = (key: string, changes: PickChanges, create: GoalPick | null) => {
+    setEntry((e) => touched(e, key, changes, create));
     if (changes.kept) setKeepError(false);
   };
 
@@ -155,10 +155,10 @@ export function StartFlow({ scorecardId, first, onLeave }: Props) {
           onNext={next}
           onEdit={editFromProfile}
           onTouch={touch}
-          onOpen={(id) => setEntry((e) => ({ ...e, openId: id, opened: e.opened.includes(id) ? e.opened : [...e.opened, id] }))}
+          onOpen={(id) => setEntry((e) => withOpen(e, id))}
           onWriteLines={indexOf('reflection') >= 0 ? () => editFromProfile('goals') : undefined}
           onOrder={(keys) => setEntry((e) => withOrder(e, keys))}
-          onEditPick={(key, changes) => setEntry((e) => editPick(e, key, changes))}
+          onEditPick={(key, edit) => setEntry((e) => edited(e, key, edit))}
           onBorrow={() => goTo(indexOf('borrow'))}
         />
       </div>
@@ -176,11 +176,11 @@ type BodyProps = {
   deeper: boolean;
   onNext: () => void;
   onEdit: (key: ProfileKey) => void;
-  onTouch: (key: string, changes: Partial<GoalPick>, create?: GoalPick) => void;
+  onTouch: (key: string, changes: PickChanges, create: GoalPick | null) => void;
   onOpen: (id: string) => void;
   onWriteLines?: () => void;
   onOrder: (keys: string[]) => void;
-  onEditPick: (key: string, changes: { why?: string; target?: number }) => void;
+  onEditPick: (key: string, edit: PickEdit) => void;
   onBorrow: () => void;
 };
 

@@ -1,36 +1,24 @@
-// The changes a running flow makes to what it holds: touching a pick (the
-// borrow step), the person's order and a kept goal's why or target (the
-// rank step). Plain functions, so the flow's component only keeps the value.
-import type { GoalPick } from '../../core/protocol';
+// The changes a running flow makes to what it holds: a touch of the borrow
+// step, and the rank step's order and edits (the picks' own rules are the
+// borrow step's, ../borrow/touch-pick.ts).
+import type { GoalPick, PickChanges, PickEdit } from '../../core/protocol';
 import type { FlowEntry } from '../../store/flow-memory';
+import { editPick, touchPick } from '../borrow/touch-pick';
 
-/**
- * Changes one pick. A pick not held yet is made from `create` (with the next
- * `seq`); so is an own pick whose line was edited since, which then counts
- * as a new one. Without either, nothing changes.
- */
-export function touchPick(entry: FlowEntry, key: string, changes: Partial<GoalPick>, create?: GoalPick): FlowEntry {
-  const held = entry.picks[key];
-  const stale = held?.source === 'own' && create !== undefined && held.line !== create.line;
-  let pick = held;
-  if (!held || stale) {
-    if (!create) return entry;
-    pick = { ...create, kept: false, seq: Object.keys(entry.picks).length };
-  }
-  return { ...entry, picks: { ...entry.picks, [key]: { ...pick!, ...changes } } };
+export function touched(entry: FlowEntry, key: string, changes: PickChanges, create: GoalPick | null): FlowEntry {
+  return { ...entry, picks: touchPick({ ...entry.picks }, key, changes, create) };
 }
 
+export function edited(entry: FlowEntry, key: string, edit: PickEdit): FlowEntry {
+  return { ...entry, picks: editPick({ ...entry.picks }, key, edit) };
+}
+
+/** The person's order: from now on it comes before the ratings. */
 export function withOrder(entry: FlowEntry, keys: readonly string[]): FlowEntry {
   return { ...entry, order: [...keys], orderTouched: true };
 }
 
-/** A kept goal's why, or its first way to know's target. */
-export function editPick(entry: FlowEntry, key: string, changes: { why?: string; target?: number }): FlowEntry {
-  const pick = entry.picks[key];
-  if (!pick) return entry;
-  const draft = { ...pick.draft };
-  if (changes.why !== undefined) draft.why = changes.why;
-  if (changes.target !== undefined && draft.measures[0])
-    draft.measures = [{ ...draft.measures[0], target: changes.target }, ...draft.measures.slice(1)];
-  return { ...entry, picks: { ...entry.picks, [key]: { ...pick, draft } } };
+/** A person opened in the borrow step, remembered among those opened. */
+export function withOpen(entry: FlowEntry, id: string): FlowEntry {
+  return { ...entry, openId: id, opened: entry.opened.includes(id) ? entry.opened : [...entry.opened, id] };
 }
