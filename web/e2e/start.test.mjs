@@ -22,25 +22,90 @@ async function startOwnPlan(page) {
   await stepHeading(page, 'For My Eyes Only').waitFor();
 }
 
+/** Presses the element with the keyboard: focused, then Enter. */
+async function pressOn(locator) {
+  await locator.focus();
+  await locator.page().keyboard.press('Enter');
+}
+
+const status = (page) => page.getByRole('group', { name: 'Step controls' }).getByRole('status');
+
 export const tests = [
   {
-    name: 'start: the example plan leads to a plan of one own, whose first step asks only for a name',
+    name: 'start: from the example plan to a first scorecard of goals and then a second, with the keyboard alone',
     async run({ context, url }) {
       const page = await openFrame(context, url);
-      await page.getByRole('button', { name: 'Start my own plan' }).first().focus();
-      await page.keyboard.press('Enter');
+      // The example notice's way to a plan of one's own.
+      await pressOn(page.getByRole('button', { name: 'Start my own plan' }).first());
       await startOwnPlan(page);
       const name = page.getByRole('textbox', { name: 'Your name' });
       assert.equal(await name.inputValue(), '');
-      assert.equal(await page.evaluate(() => window.__LUMARO_STORE__.getState().data.isSample), false);
 
+      // Continue asks for the name and waits there.
       await press(page, 'Continue');
       await page.getByText('Add your name to continue. It is the only thing this step needs.').waitFor();
       assert.equal(await name.evaluate((el) => el === document.activeElement), true);
       await page.keyboard.type('Robin Vale');
+      // One goal line of one's own.
+      await page.locator('input[data-line]').first().focus();
+      await page.keyboard.type('Walk to work three days a week');
+      await page.waitForFunction(
+        () => Object.values(window.__LUMARO_STORE__.getState().data.goalLines ?? {}).includes('Walk to work three days a week'),
+      );
       await press(page, 'Continue');
       await stepHeading(page, 'Get to know me').waitFor();
       assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Get to know me');
+      await page.getByRole('group', { name: 'Step controls' }).getByRole('button', { name: 'Skip for now' }).focus();
+      await page.keyboard.press('Enter');
+      await stepHeading(page, 'My profile').waitFor();
+      await press(page, 'Continue');
+
+      // The suggested person is open: keep two of their goals, and the own line as a goal.
+      await stepHeading(page, 'Borrow goals from example people').waitFor();
+      const keeps = page.locator('.borrow-open .borrow-card__keep');
+      await keeps.first().waitFor();
+      await pressOn(keeps.nth(0));
+      await pressOn(keeps.nth(1));
+      await pressOn(page.locator('.borrow-line button').first());
+      await pressOn(page.locator('.borrow-own .borrow-card__keep').first());
+      await page.waitForFunction(() => document.querySelector('.start-foot [role=status]')?.textContent === '3 kept');
+      await press(page, 'Continue');
+
+      await stepHeading(page, 'Choose and rank').waitFor();
+      assert.equal(await status(page).textContent(), '3 active');
+      const names = page.locator('.rank-row__name');
+      const [top, next] = [await names.nth(0).textContent(), await names.nth(1).textContent()];
+      await pressOn(page.getByRole('button', { name: `Move down: ${top}` }));
+      await page.waitForFunction((name) => document.querySelector('.rank-row__name')?.textContent === name, next);
+      await press(page, 'Start my plan');
+
+      await page.getByRole('heading', { level: 1, name: 'Hello, Robin Vale' }).waitFor();
+      await page.getByText('Your plan is ready').waitFor();
+      const first = await page.evaluate(() => window.__LUMARO_STORE__.getState().data);
+      assert.equal(first.isSample, false);
+      assert.equal(first.profile.onboardingDone, true);
+      assert.deepEqual(first.profile.scorecardsSetUp, ['healthy']);
+      assert.deepEqual(first.goals.map((g) => g.state), ['active', 'active', 'active']);
+      assert.deepEqual(first.goals.slice(0, 2).map((g) => g.name), [next, top]);
+      assert.equal(await page.locator('[data-testid="scorecard-score"]').count() > 0, true);
+
+      // A second scorecard from the hub.
+      await page.evaluate(() => window.__LUMARO_STORE__.navigate('start'));
+      await stepHeading(page, 'Getting Started').waitFor();
+      await press(page, 'Set up Me and People');
+      await stepHeading(page, 'Get to know me').waitFor();
+      await page.getByRole('group', { name: 'Step controls' }).getByRole('button', { name: 'Skip for now' }).focus();
+      await page.keyboard.press('Enter');
+      await stepHeading(page, 'Borrow goals from example people').waitFor();
+      await keeps.first().waitFor();
+      await pressOn(keeps.nth(0));
+      await press(page, 'Continue');
+      await stepHeading(page, 'Choose and rank').waitFor();
+      await press(page, 'Finish setting up Me and People');
+      await page.getByText('Me and People is set up').waitFor();
+      const second = await page.evaluate(() => window.__LUMARO_STORE__.getState().data);
+      assert.deepEqual(second.profile.scorecardsSetUp, ['healthy', 'people']);
+      assert.equal(second.goals.filter((g) => g.scorecardId === 'people').length, 1);
       assert.deepEqual(page.problems, []);
     },
   },
