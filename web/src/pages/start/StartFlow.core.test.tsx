@@ -60,12 +60,12 @@ describe.skipIf(!coreBuilt())('a setup flow', () => {
   it('resumes at the step its memory holds, with the kept goals in order', async () => {
     await show({ ...emptyFlowEntry, index: 2, picks: { a: pick('a', 0, 2), b: pick('b', 1), c: pick('c', 2, 5) } });
     expect(root.querySelector('h1')?.textContent).toBe('Choose and rank');
-    expect([...root.querySelectorAll('.start-rank__row')].map((row) => row.textContent)).toEqual([
-      '2Goal c',
-      '3Goal b',
-      '4Goal a',
+    expect([...root.querySelectorAll('.rank-row__name')].map((name) => name.textContent)).toEqual([
+      'Goal c',
+      'Goal b',
+      'Goal a',
     ]);
-    expect(root.querySelector('[role=status]')?.textContent).toBe('3 active');
+    expect(root.querySelector('.start-foot [role=status]')?.textContent).toBe('3 active');
   });
 
   it('adds the goals once however often finishing is pressed, and forgets the flow', async () => {
@@ -88,6 +88,6 @@ describe.skipIf(!coreBuilt())('a setup flow', () => {
     expect(root.textContent).toContain('No goals kept yet');
     await act(() => button('Finish setting up Me and People').click());
     expect(root.querySelector('h1')?.textContent).toBe('Borrow goals from example people');
-    expect(root.querySelector('[role=status]')?.textContent).toBe('Keep at least one goal to continue.');
+    expect(root.querySelector('.start-foot [role=status]')?.textContent).toBe('Keep at least one goal to continue.');
   });
 });
