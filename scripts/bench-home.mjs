@@ -282,7 +282,8 @@ const pageTimings = (page, names) =>
 const startSteps = [
   ['lumaro:core-loaded', 'start-up: the core loaded and compiled (from navigation)'],
   ['lumaro:start-read', 'start-up: reading the stored text'],
-  ['lumaro:start-core', "start-up: the core's one call (text in, read, opened)"],
+  ['lumaro:start-check', "start-up: the core parses and checks the stored text"],
+  ['lumaro:start-core', "start-up: the core makes the plan of it and opens it"],
   ['lumaro:start-parse', "start-up: the page's copy parsed from the text"],
   ['lumaro:started', 'start-up: store and saving ready (from navigation)'],
   ['lumaro:home-painted', 'start-up: Home first painted (from navigation)'],

@@ -34,6 +34,7 @@ std::span<const Command> historyCommands();  // undo and redo of the page's chan
 std::span<const Command> reportsCommands();  // the Reports page
 std::span<const Command> motivationCommands();  // the Motivation page and its keepsakes' check
 std::span<const Command> connectionsCommands();  // How it connects: the board and its arrows
+std::span<const Command> settingsCommands();  // Settings, the ready-made goals page and the scorecard editor
 std::span<const Command> aboutMeCommands();  // the About me sections and the readings of their answers
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 std::span<const Command> borrowCommands();  // borrowing goals and ranking them while a scorecard is set up

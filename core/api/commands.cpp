@@ -63,6 +63,7 @@ std::span<const CommandGroup> commandGroups() {
       {"getting-started", gettingStartedCommands()},
       {"start-steps", startStepCommands()},
       {"borrow", borrowCommands()},
+      {"settings", settingsCommands()},
       {"about-me", aboutMeCommands()},
   };
   return kGroups;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "plan/ids.h"
+#include "plan/plan_json.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
 #include "store/plan_change.h"
@@ -37,6 +38,9 @@ struct CoreState {
   // ids; tests seed it for repeatable runs.
   Mulberry32 random = seededRandom(1);
   std::optional<Time> fixedNow;       // set by `setClock`, else the handle's clock
+  // Start-up's stored text, parsed and checked by `readStartPlan` in a task of
+  // its own and made into the plan by the `openStartPlan` that follows.
+  std::optional<CheckedPlanText> startText;
 };
 
 }  // namespace lumaro

@@ -1,6 +1,8 @@
-// The plan the page starts with, in one call: the stored text is attached as
-// it stands, read (parsed, checked, migrated) once, and, when start-up shows
-// it, opened. The answer says what the page needs to go on (the choice, the
+// The plan the page starts with: the stored text is attached as it stands,
+// read (parsed, checked, migrated) once, and, when start-up shows it, opened.
+// A page may hand the text over first (`readStartPlan`: parsed and checked)
+// and open it in a second call, so neither half of a 4 MB read is one long
+// task. The answer says what the page needs to go on (the choice, the
 // facts) and never carries the plan back unless the page has no copy of it:
 // a migrated plan, or the example plan, which is built only when it is shown.
 #include "api/command_groups.h"
@@ -21,10 +23,10 @@ struct StoredRead {
   std::string problem;    // why the text is no plan, when there was text
 };
 
-StoredRead readStored(std::optional<std::string_view> text) {
+StoredRead readStored(const std::optional<CheckedPlanText>& checked) {
   StoredRead read;
-  if (!text) return read;
-  PlanRead parsed = readPlan(*text);
+  if (!checked) return read;
+  PlanRead parsed = readCheckedPlan(*checked);
   if (!parsed.plan) {
     read.problem = parsed.error;
     return read;
@@ -34,14 +36,27 @@ StoredRead readStored(std::optional<std::string_view> text) {
   return read;
 }
 
-// args: {embedded: facts or null, markerSeen, today?}; text: the stored plan, if any.
+// text: the stored plan. Kept, parsed and checked, for the next openStartPlan.
+CommandResult readStartPlanCommand(CoreState& state, Args&, std::optional<std::string_view> text, Time) {
+  if (!text) return CommandResult::error("readStartPlan needs the stored text.");
+  state.startText = checkPlanText(*text);
+  return CommandResult::value(state.startText->document ? "{\"checked\":true}" : "{\"checked\":false}");
+}
+
+// args: {embedded: facts or null, markerSeen, today?}; text: the stored plan,
+// if any and not handed over by readStartPlan before.
 CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<std::string_view> text, Time nowMs) {
   const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
   const bool markerSeen = args.flag("markerSeen");
   const DateKey today = args.today(state, nowMs);
   if (!args.ok()) return CommandResult::error(args);
 
-  StoredRead stored = readStored(text);
+  std::optional<CheckedPlanText> checked;
+  if (text) checked = checkPlanText(*text);
+  else checked.swap(state.startText);
+  const bool hadText = checked.has_value();
+  StoredRead stored = readStored(checked);
+  checked.reset();  // the document's memory goes before the plan is opened
   std::optional<PlanFacts> storedFacts;
   if (stored.plan) storedFacts = factsOf(*stored.plan);
   // A stored example plan is no plan of the user's: start-up passes it by.
@@ -51,7 +66,7 @@ CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<s
   JsonWriter out;
   out.startObject();
   out.key("stored");
-  out.string(stored.plan ? "plan" : text ? "unreadable" : "none");
+  out.string(stored.plan ? "plan" : hadText ? "unreadable" : "none");
   if (!stored.problem.empty()) {
     out.key("problem");
     out.string(stored.problem);
@@ -94,6 +109,7 @@ CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<s
 
 std::span<const TextCommand> startCommands() {
   static constexpr TextCommand kCommands[] = {
+      {"readStartPlan", readStartPlanCommand},
       {"openStartPlan", openStartPlanCommand},
   };
   return kCommands;

@@ -78,6 +78,25 @@ TEST(OpenStartPlan, ReadsTheStoredTextOnceAndOpensWhatStartUpShows) {
   }
 }
 
+TEST(OpenStartPlan, AnswersTheSameWhenTheTextIsHandedOverInACallOfItsOwn) {
+  const std::string texts[] = {kPlan, kOldPlan, std::string("{\"schema\": 1, "), kSample};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    CoreState once;
+    once.fixedToday = "2026-12-15";
+    const std::string inOne = handle(once, kNoEmbedded, 1765800000000.0, text);
+
+    CoreState apart;
+    apart.fixedToday = "2026-12-15";
+    const std::string read = handle(apart, R"({"command":"readStartPlan","args":{}})", 1765800000000.0, text);
+    EXPECT_EQ(read.find("\"ok\":true"), 1u) << read;
+    EXPECT_EQ(handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt), inOne);
+    // The handed-over text is used once: a later start finds nothing stored.
+    const std::string again = handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt);
+    EXPECT_NE(again.find("\"stored\":\"none\""), std::string::npos) << again.substr(0, 200);
+  }
+}
+
 TEST(OpenStartPlan, OtherCommandsRefuseAnAttachedText) {
   CoreState state;
   EXPECT_EQ(handle(state, R"({"command":"todayKey","args":{}})", 0, std::string("text")),

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,14 @@ struct PlanRead {
 
 // Parses, checks and converts plan text. Nothing is migrated here.
 PlanRead readPlan(std::string_view text);
+
+// Plan text parsed and checked, not yet made into records: the two halves of
+// `readPlan`, for a caller that runs them apart (start-up, in two tasks).
+struct CheckedPlanText {
+  std::unique_ptr<rapidjson::Document> document;  // null when the text is no plan
+  std::string error;
+};
+CheckedPlanText checkPlanText(std::string_view text);
+PlanRead readCheckedPlan(const CheckedPlanText& checked);
 
 }  // namespace lumaro

@@ -5,11 +5,18 @@
 
 namespace lumaro {
 
-PlanRead readPlan(std::string_view text) {
-  rapidjson::Document doc;
-  if (!parseJson(doc, text)) return {std::nullopt, "This is not a Lumaro plan."};
-  if (auto problem = checkPlan(doc)) return {std::nullopt, *problem};
-  return {planFromJson(doc), {}};
+CheckedPlanText checkPlanText(std::string_view text) {
+  auto doc = std::make_unique<rapidjson::Document>();
+  if (!parseJson(*doc, text)) return {nullptr, "This is not a Lumaro plan."};
+  if (auto problem = checkPlan(*doc)) return {nullptr, *problem};
+  return {std::move(doc), {}};
 }
+
+PlanRead readCheckedPlan(const CheckedPlanText& checked) {
+  if (!checked.document) return {std::nullopt, checked.error};
+  return {planFromJson(*checked.document), {}};
+}
+
+PlanRead readPlan(std::string_view text) { return readCheckedPlan(checkPlanText(text)); }
 
 }  // namespace lumaro

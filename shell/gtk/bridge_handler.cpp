@@ -31,11 +31,11 @@ gboolean on_bridge_message(WebKitUserContentManager*, JSCValue* message,
 
 }  // namespace
 
-WebKitUserContentManager* new_bridge_content_manager() {
+WebKitUserContentManager* new_bridge_content_manager(const std::string& data_folder) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   const char* const app_pages[] = {"lumaro://app/*", nullptr};
   WebKitUserScript* script = webkit_user_script_new(
-      kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      bridge_script(data_folder).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, app_pages, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);

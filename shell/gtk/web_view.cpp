@@ -101,7 +101,7 @@ void create_web_view(ShellState& state) {
   register_asset_scheme(state);
   if (state.command_line.automation) allow_automation(state);
 
-  WebKitUserContentManager* content = new_bridge_content_manager();
+  WebKitUserContentManager* content = new_bridge_content_manager(user_folder(g_get_user_data_dir()));
   if (state.command_line.report_marks) add_mark_reporter(content, state.command_line.empty_page);
   state.view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", state.context, "user-content-manager", content,

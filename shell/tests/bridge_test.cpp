@@ -4,6 +4,7 @@
 
 #include "bridge/bridge_dispatch.h"
 #include "bridge/bridge_request.h"
+#include "bridge/bridge_script.h"
 #include "temp_folder.h"
 
 namespace lumaro::shell {
@@ -54,6 +55,12 @@ TEST(BridgeRequest, RefusesEverythingElseWithASentence) {
     EXPECT_FALSE(request.ok()) << payload;
     EXPECT_EQ(request.error, sentence) << payload;
   }
+}
+
+TEST(BridgeScript, NamesTheDataFolderAsAScriptString) {
+  const std::string script = bridge_script("/home/a \"b\"\\c\xE2\x80\xA8" "d/lumaro");
+  EXPECT_NE(script.find(R"(dataFolder: "/home/a \"b\"\\c\u2028d/lumaro",)"), std::string::npos) << script;
+  EXPECT_EQ(script.find("\xE2\x80\xA8"), std::string::npos);
 }
 
 TEST(BridgeMessage, SavesIntoTheDownloadsFolder) {

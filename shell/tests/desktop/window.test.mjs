@@ -296,6 +296,37 @@ try {
     expectEqual(said, 'Saved lumaro-plan.json. It is in your Downloads folder.', 'what the page says');
   });
 
+  await check('Settings names the folder where the app keeps the plan', async () => {
+    await page.run(`location.hash = '#settings';`);
+    const folder = await waitFor('the folder line', () =>
+      page.run(`const f = document.querySelector('.settings-folder'); return f ? f.textContent : null;`));
+    expectEqual(folder, join(root, 'data', 'lumaro'), 'the folder shown');
+  });
+
+  await check('the theme chosen in Settings is drawn at once', async () => {
+    await page.run(`location.hash = '#settings';`);
+    const press = (label) =>
+      `const b = [...document.querySelectorAll('[aria-label="Theme"] button')].find((x) => x.textContent === ${JSON.stringify(label)});
+       if (!b) return null; b.click(); return true;`;
+    const drawn = `return [document.documentElement.getAttribute('data-theme'), getComputedStyle(document.body).backgroundColor];`;
+    await waitFor('the theme choice', () => page.run(press('Light')));
+    const [, light] = await waitFor('the light theme', async () => {
+      const now = await page.run(drawn);
+      return now[0] === 'light' ? now : null;
+    });
+    await page.run(press('Dark'));
+    const [, dark] = await waitFor('the dark theme', async () => {
+      const now = await page.run(drawn);
+      return now[0] === 'dark' ? now : null;
+    });
+    if (light === dark) throw new Error(`the page looks the same in both themes (${light})`);
+    const pressed = await page.run(
+      `return [...document.querySelectorAll('[aria-label="Theme"] button[aria-pressed="true"]')].map((b) => b.textContent);`,
+    );
+    expectEqual(pressed, ['Dark'], 'the pressed choice');
+    await page.run(press('Match my device'));
+  });
+
   await check('the view refuses other addresses and new windows', async () => {
     // A refused navigation never loads, so the driver gives up after its
     // page-load timeout; the address afterwards is what counts.

@@ -69,7 +69,7 @@ describe.skipIf(!coreBuilt())('the root', () => {
     // A goal that is not in the plan: its page says so.
     ['goal.nothing-here', 'Goal', 'Lumaro', 'Goal not found'],
     ['scorecard.work', 'Lumaro', 'Lumaro', 'Lumaro'],
-    ['download', 'Get Lumaro', 'Settings', 'Get Lumaro'],
+    ['download', 'Get Lumaro', 'Settings', 'Lumaro on your Mac'],
     ['kinfold.k1', 'Kinfold', 'Kinfold', 'Kinfold'],
   ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current, shown) => {
     await show();

@@ -4,7 +4,7 @@ import { useEffect, useMemo, useState } from 'preact/hooks';
 import './notices.css';
 import { CheckInHost } from '../checkin/CheckInHost';
 import { Logo } from '../controls/Logo';
-import type { Result } from '../core/protocol';
+import type { Result, ScorecardId } from '../core/protocol';
 import { ErrorBoundary } from '../frame/ErrorBoundary';
 import { Frame } from '../frame/Frame';
 import { ProposalTimer } from '../frame/ProposalTimer';
@@ -14,7 +14,7 @@ import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
 import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
-import { AppContext, useApp, useStoreState, type AppServices } from './app-context';
+import { AppContext, useApp, useStoreSelect, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
@@ -64,20 +64,33 @@ export function App({ core, options, start = startPage }: Props) {
 
 function Root({ options }: { options: StartOptions }) {
   const { store, saving, boot } = useApp();
-  const storeState = useStoreState();
+  // Only what the root draws itself: a check-in redraws the page that shows
+  // it and the frame's facts, not the root.
+  const { route, goals, theme } = useStoreSelect((state) => ({
+    route: state.route,
+    goals: state.data.goals,
+    theme: state.data.settings.theme,
+  }));
   const bootState = useSubscribed(boot, boot.get);
   const facts = useAskedFrameFacts();
-  useThemeSetting(storeState.data.settings.theme);
+  useThemeSetting(theme);
   useScorecardHues(facts.scorecards);
   useEffect(() => installClickGuard(window, store), [store]);
 
+  const title = pageTitle(route, goals, facts.scorecards);
+  const scorecardIds = facts.scorecards.map((card) => card.id).join(' ');
+  // The same element while the route holds, so a change of the frame's facts
+  // (points after a check-in) does not draw the page again: the page follows
+  // the plan by itself.
+  const page = useMemo(
+    () => <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={options.failPage} />,
+    [route, title, scorecardIds, options.failPage],
+  );
   if (bootState.booting) return <BootScreen />;
-  const { route, data } = storeState;
-  const title = pageTitle(route, data.goals, facts.scorecards);
   return (
     <FrameFactsContext.Provider value={facts}>
       <ErrorBoundary whole>
-        <Frame facts={facts} page={<RoutePage route={route} title={title} scorecards={facts.scorecards.map((card) => card.id)} failPage={options.failPage} />} />
+        <Frame facts={facts} page={page} />
       </ErrorBoundary>
       {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
@@ -85,9 +98,15 @@ function Root({ options }: { options: StartOptions }) {
       <MeDoFormHost />
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
       <HistoryKeys store={store} />
-      <Toasts toasts={storeState.toasts} onUndo={(toast) => undoFromToast(store, toast)} />
+      <ToastHost store={store} />
     </FrameFactsContext.Provider>
   );
+}
+
+/** The toasts, drawn again only when they change. */
+function ToastHost({ store }: { store: PlanStore }) {
+  const toasts = useStoreSelect((state) => state.toasts);
+  return <Toasts toasts={toasts} onUndo={(toast) => undoFromToast(store, toast)} />;
 }
 
 /** "Undo" on a toast: the toast goes, and the store says what it took back (or why it could not). */

@@ -1,6 +1,6 @@
 // The notices above the page: what needs the user's attention about keeping
 // the plan, each with the one button that helps.
-import type { NoticeKind, Plan } from '../core/protocol';
+import type { NoticeKind } from '../core/protocol';
 import type { BootState } from '../storage/boot-state';
 import type { Saving } from '../storage/saving';
 import type { PageStore } from './start';
@@ -38,14 +38,14 @@ const texts: Record<NoticeKind, NoticeText> = {
   },
 };
 
-type Props = { boot: BootState; plan: Plan; routeName: string; store: PageStore; saving: Saving };
+type Props = { boot: BootState; isSample: boolean; routeName: string; store: PageStore; saving: Saving };
 
-export function Notices({ boot, plan, routeName, store, saving }: Props) {
+export function Notices({ boot, isSample, routeName, store, saving }: Props) {
   const shown = saving.notices({
     localOk: boot.localOk,
     setAside: boot.setAside,
     hasSavedPlan: boot.hasSavedPlan,
-    isSample: plan.isSample,
+    isSample,
     routeName,
   });
   if (shown.length === 0) return null;

@@ -7,6 +7,7 @@ import type { BootStateBox } from '../storage/boot-state';
 import type { PlanStore, StoreState } from '../store/plan-store';
 import type { CoreAccess } from './start';
 import { useSubscribed } from './use-subscribed';
+import { sameFields, useSelected } from './use-store-select';
 
 export type AppServices = { core: CoreAccess; store: PlanStore; saving: Saving; boot: BootStateBox };
 
@@ -22,4 +23,13 @@ export function useApp(): AppServices {
 export function useStoreState(): StoreState {
   const { store } = useApp();
   return useSubscribed(store, store.getState);
+}
+
+/**
+ * One part of the store's state, drawn again only when that part changes.
+ * A selector that builds a record of several parts is compared field by field.
+ */
+export function useStoreSelect<T>(select: (state: StoreState) => T): T {
+  const { store } = useApp();
+  return useSelected(store, select, sameFields);
 }

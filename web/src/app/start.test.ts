@@ -13,6 +13,7 @@ const answers = {
   seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
   openStartPlan: exampleStart(plan),
+  readStartPlan: { ok: true, value: { checked: true } },
 } as const;
 const storedStart = (changed: Plan | null) => ({
   ok: true as const,
@@ -72,14 +73,17 @@ describe('startPage', () => {
     expect(seeded).toEqual([{ seed: 0xdeadbeef }, { seed: 7 }]);
   });
 
-  it('hands the stored text to the core in one call, and reads its own copy from that text', async () => {
+  it('hands the stored text to the core once, in a call ahead of opening, and reads its own copy from that text', async () => {
     const text = JSON.stringify(plan);
     localStorage.setItem(planKey, text);
     const core = fakeCore({ ...answers, openStartPlan: storedStart(null) });
     const started = await startPage(core, {}, env());
     if (!started.ok) throw new Error(started.error);
     const withPlans = core.calls.filter((c) => c.text !== undefined || JSON.stringify(c.args).includes('"schema"'));
-    expect(withPlans.map((c) => [c.command, c.text])).toEqual([['openStartPlan', text]]);
+    expect(withPlans.map((c) => [c.command, c.text])).toEqual([
+      ['readStartPlan', text],
+      ['openStartPlan', null],
+    ]);
     expect(started.value.store.getState().data).toEqual(plan);
     expect(localStorage.getItem(planKey)).toBe(text);
   });

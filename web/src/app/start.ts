@@ -10,7 +10,7 @@ import { browserStorage, type KeyStorage } from '../storage/local-store';
 import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
-import { askFirstPlan, beginSaving, installSaving } from '../storage/start-up';
+import { beginSaving, firstPlanSteps, installSaving } from '../storage/start-up';
 import { exposeStore } from '../store/expose';
 import { createPlanStore, type PlanStore, type StoreCore } from '../store/plan-store';
 import { firstRoute, followHistory } from '../routes/history';
@@ -54,9 +54,10 @@ export async function startPage(
   }
 
   // Each long step of a start with years of data in a task of its own: the
-  // core's call, the page's copy of the plan, then Home's first drawing.
+  // core's read of the text, its opening of the plan, the page's copy of the
+  // plan, then Home's first drawing.
   await nextTask();
-  const asked = askFirstPlan({
+  const steps = firstPlanSteps({
     core,
     storage: env.storage,
     fresh: options.fresh === true,
@@ -66,9 +67,12 @@ export async function startPage(
     },
     doc: env.win.document,
   });
-  if (!asked.ok) return fail('Lumaro could not open the plan', asked.error);
-  await nextTask();
-  const first = asked.value();
+  let step = steps.next();
+  while (!step.done) {
+    await nextTask();
+    step = steps.next();
+  }
+  const first = step.value;
   if (!first.ok) return fail('Lumaro could not open the plan', first.error);
 
   const store = createPlanStore(core as StoreCore, first.value.plan, {

@@ -39,8 +39,14 @@ function setUp() {
       state = { data: { goals: [] } as unknown as Plan };
       listeners.forEach((listener) => listener());
     });
+  // A toast or a new route: the store changes, its plan does not.
+  const changeElsewhere = () =>
+    act(() => {
+      state = { ...state };
+      listeners.forEach((listener) => listener());
+    });
   const answerWith = (next: Result<unknown>) => (answer = next);
-  return { asked, seen, draw, changePlan, answerWith };
+  return { asked, seen, draw, changePlan, changeElsewhere, answerWith };
 }
 
 describe('usePageView', () => {
@@ -77,6 +83,17 @@ describe('usePageView', () => {
     answerWith({ ok: false, error: 'No plan is open.' });
     changePlan();
     expect(seen.at(-1)).toEqual({ ok: false, error: 'No plan is open.' });
+  });
+
+  it('gives the earlier answer itself when every section reads the same, and draws nothing for changes outside the plan', () => {
+    const { seen, draw, changePlan, changeElsewhere } = setUp();
+    draw(true, '2026-12-15');
+    changePlan();
+    const [first, second] = seen.slice(-2) as { ok: true; value: unknown }[];
+    expect(second?.value).toBe(first?.value);
+    const drawn = seen.length;
+    changeElsewhere();
+    expect(seen).toHaveLength(drawn);
   });
 });
 

@@ -12,7 +12,7 @@
 // `ask: false` it is not asked at all (someone else already has it).
 import { useMemo, useRef } from 'preact/hooks';
 import type { ArgsOf, CommandName, Result, ValueOf } from '../core/protocol';
-import { useApp, useStoreState } from './app-context';
+import { useApp, useStoreSelect } from './app-context';
 
 type Kept = { view: unknown; texts: Map<string, string> };
 
@@ -22,7 +22,7 @@ export function usePageView<C extends CommandName>(
   options: { followPlan?: boolean; ask?: boolean } = {},
 ): Result<ValueOf<C>> {
   const { core } = useApp();
-  const { data: plan } = useStoreState();
+  const plan = useStoreSelect((state) => state.data);
   const followPlan = options.followPlan ?? true;
   const ask = options.ask ?? true;
   const argsText = JSON.stringify(args);
@@ -50,6 +50,10 @@ export function keepUnchanged(next: unknown, earlier: Kept | null): Kept {
     const text = JSON.stringify(value);
     texts.set(key, text);
     if (before && earlier?.texts.get(key) === text) view[key] = before[key];
+  }
+  // Nothing changed: the earlier answer itself, so whoever holds it draws nothing again.
+  if (before && texts.size === earlier?.texts.size && [...texts.keys()].every((key) => view[key] === before[key])) {
+    return { view: before, texts };
   }
   return { view, texts };
 }

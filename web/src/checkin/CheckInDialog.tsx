@@ -2,7 +2,7 @@
 // saves at once through the store; the dialog keeps only what it saved (to
 // undo it), the chosen day and the note, all forgotten when it closes.
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
-import { useStoreState } from '../app/app-context';
+import { useStoreSelect } from '../app/app-context';
 import { usePageView } from '../app/use-page-view';
 import { ViewError } from '../app/ViewError';
 import type { CheckInRow, DateKey } from '../core/protocol';
@@ -39,7 +39,7 @@ export function CheckInDialog({ store, measureId }: Props) {
   // The check-ins made here, by measure; those the plan still holds show as
   // saved, so an undo anywhere (a key, a toast) and a redo show in the rows.
   const [made, setMade] = useState<Record<string, string[]>>({});
-  const checkIns = useStoreState().data.checkIns;
+  const checkIns = useStoreSelect((state) => state.data.checkIns);
   const saved = useMemo(() => heldOf(made, checkIns), [made, checkIns]);
   const [note, setNote] = useState({ open: false, text: '' });
   // Its confirmations belong to this dialog: they go with it, rather than

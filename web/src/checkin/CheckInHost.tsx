@@ -2,11 +2,11 @@
 // frame mounts it once, beside the pages. Each opening starts a fresh dialog,
 // so nothing of an earlier one (its day, its note, its saves) carries over.
 import { useEffect, useRef } from 'preact/hooks';
-import { useApp, useStoreState } from '../app/app-context';
+import { useApp, useStoreSelect } from '../app/app-context';
 import { CheckInDialog } from './CheckInDialog';
 
 export function CheckInHost() {
-  const { checkInFor } = useStoreState();
+  const checkInFor = useStoreSelect((state) => state.checkInFor);
   const { store } = useApp();
   const wasOpen = useRef(false);
 

@@ -21,10 +21,10 @@ const root = document.createElement('div');
 document.body.append(root);
 afterEach(() => act(() => render(null, root)));
 
-function show(label: preact.ComponentChildren, businessTerms: boolean) {
+function show(label: preact.ComponentChildren, businessTerms: boolean, core = accessTo(module)) {
   const state = { data: { settings: { businessTerms } } };
   const services = {
-    core: accessTo(module),
+    core,
     store: { getState: () => state, subscribe: () => () => {} },
   } as unknown as AppServices;
   act(() => render(<AppContext.Provider value={services}>{label}</AppContext.Provider>, root));
@@ -59,5 +59,20 @@ describe.skipIf(!coreBuilt())('TermLabel', () => {
     });
     expect(note.hidden).toBe(true);
     expect(heard).toBe(0);
+  });
+
+  it('asks the core for the vocabulary once, however many labels a page holds', () => {
+    const core = accessTo(module);
+    const asked: string[] = [];
+    const call = core.call;
+    core.call = ((command, args) => {
+      asked.push(command);
+      return call(command, args);
+    }) as typeof core.call;
+    const terms = ['goal', 'measure', 'action', 'area', 'rank', 'why'];
+    show(<>{terms.map((term) => <TermLabel key={term} term={term} />)}</>, true, core);
+    show(<>{terms.map((term) => <TermLabel key={term} term={term} lower />)}</>, false, core);
+    expect(asked.filter((command) => command === 'vocabulary')).toHaveLength(1);
+    expect(root.textContent).toBe("goalhow I'll knowme Actionarearankmy why");
   });
 });

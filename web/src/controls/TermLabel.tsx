@@ -2,7 +2,7 @@
 // it when the plan asks for business terms. With `explain` the words open a
 // small note on what the term means.
 import { useId, useState } from 'preact/hooks';
-import { useStoreState } from '../app/app-context';
+import { useStoreSelect } from '../app/app-context';
 import { useTerm } from './use-vocabulary';
 
 type Props = { term: string; explain?: boolean; lower?: boolean; plural?: boolean };
@@ -13,7 +13,7 @@ export function lowerFirst(text: string): string {
 
 export function TermLabel({ term: key, explain = false, lower = false, plural = false }: Props) {
   const term = useTerm(key);
-  const businessTerms = useStoreState().data.settings.businessTerms;
+  const businessTerms = useStoreSelect((state) => state.data.settings.businessTerms);
   const [open, setOpen] = useState(false);
   const noteId = useId();
   if (!term) return null;

@@ -1,7 +1,7 @@
 // The desk layout, from 900 px wide: a dark rail that stays put and the page area.
 import type { ComponentChildren } from 'preact';
 import { CalendarCheck } from 'lucide-preact';
-import { useApp, useStoreState } from '../app/app-context';
+import { useApp, useStoreSelect } from '../app/app-context';
 import { Logo } from '../controls/Logo';
 import { ScorecardBars } from '../controls/ScorecardBars';
 import type { FrameFacts } from '../core/protocol';
@@ -12,7 +12,7 @@ import { SkipLink } from './SkipLink';
 
 export function DeskLayout({ facts, children }: { facts: FrameFacts; children: ComponentChildren }) {
   const { store } = useApp();
-  const { route } = useStoreState();
+  const route = useStoreSelect((state) => state.route);
   const item = (nav: NavItem) => {
     const current = isCurrent(nav, route);
     return (

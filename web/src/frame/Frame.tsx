@@ -3,7 +3,7 @@
 // own error boundary, made afresh for every route so a failed page is tried
 // again on the next one.
 import type { ComponentChildren } from 'preact';
-import { useStoreState } from '../app/app-context';
+import { useStoreSelect } from '../app/app-context';
 import type { FrameFacts, ResolvedScorecard } from '../core/protocol';
 import { useDocumentTitle } from '../routes/document-title';
 import { pageTitle } from '../routes/route-table';
@@ -24,9 +24,13 @@ export function phoneTitle(route: Route, title: string, scorecards: readonly Res
 }
 
 export function Frame({ facts, page }: Props) {
-  const { route, data } = useStoreState();
+  const { route, goals, businessTerms } = useStoreSelect((state) => ({
+    route: state.route,
+    goals: state.data.goals,
+    businessTerms: state.data.settings.businessTerms,
+  }));
   const phone = useMediaQuery(phoneQuery, false);
-  const title = pageTitle(route, data.goals, facts.scorecards);
+  const title = pageTitle(route, goals, facts.scorecards);
   useDocumentTitle(title);
 
   const content = (
@@ -36,7 +40,7 @@ export function Frame({ facts, page }: Props) {
     </>
   );
   return phone ? (
-    <PhoneLayout facts={facts} title={phoneTitle(route, title, facts.scorecards, data.settings.businessTerms)}>
+    <PhoneLayout facts={facts} title={phoneTitle(route, title, facts.scorecards, businessTerms)}>
       {content}
     </PhoneLayout>
   ) : (

@@ -3,7 +3,7 @@
 import type { ComponentChildren } from 'preact';
 import { ArrowLeft, CalendarCheck, Ellipsis, Sparkles } from 'lucide-preact';
 import { useState } from 'preact/hooks';
-import { useApp, useStoreState } from '../app/app-context';
+import { useApp, useStoreSelect } from '../app/app-context';
 import { Logo } from '../controls/Logo';
 import type { FrameFacts } from '../core/protocol';
 import { backTarget, pageTitle } from '../routes/route-table';
@@ -17,9 +17,9 @@ type Props = { facts: FrameFacts; title: string; children: ComponentChildren };
 
 export function PhoneLayout({ facts, title, children }: Props) {
   const { store } = useApp();
-  const { route, data } = useStoreState();
+  const { route, goals } = useStoreSelect((state) => ({ route: state.route, goals: state.data.goals }));
   const [moreOpen, setMoreOpen] = useState(false);
-  const back = backTarget(route, data.goals);
+  const back = backTarget(route, goals);
   const moreCurrent = moreOpen || moreItems.some((item) => isCurrent(item, route));
 
   const tab = (nav: NavItem) => {

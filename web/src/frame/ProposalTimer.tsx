@@ -7,7 +7,7 @@
 // a goal.
 import { useEffect } from 'preact/hooks';
 import type { Plan } from '../core/protocol';
-import { useApp, useStoreState } from '../app/app-context';
+import { useApp, useStoreSelect } from '../app/app-context';
 import { useSubscribed } from '../app/use-subscribed';
 
 export const proposalQuietMs = 400;
@@ -19,7 +19,7 @@ export function proposalInputs(plan: Plan): unknown[] {
 
 export function ProposalTimer() {
   const { store, boot } = useApp();
-  const { data } = useStoreState();
+  const data = useStoreSelect((state) => state.data);
   const bootState = useSubscribed(boot, boot.get);
   const allowed = !bootState.booting && bootState.choice === null;
   const wanted = allowed && (data.profile.onboardingDone || data.goals.length > 0);

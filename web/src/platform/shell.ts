@@ -3,6 +3,8 @@
 
 export type ShellBridge = {
   invoke?: (command: string, args: Record<string, unknown>) => Promise<unknown>;
+  /** The folder where the app keeps its data, the plan among it. */
+  dataFolder?: string;
 };
 
 declare global {
@@ -13,6 +15,12 @@ declare global {
 
 export function shellBridge(): ShellBridge | undefined {
   return typeof window === 'undefined' ? undefined : window.__LUMARO_SHELL__;
+}
+
+/** The desktop app's data folder; null outside the app or when it names none. */
+export function shellDataFolder(): string | null {
+  const folder = shellBridge()?.dataFolder;
+  return typeof folder === 'string' && folder !== '' ? folder : null;
 }
 
 export function inDesktopShell(): boolean {

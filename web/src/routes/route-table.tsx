@@ -8,6 +8,8 @@ import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, Notebo
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
 import { ApprovalsPage } from '../pages/approvals/ApprovalsPage';
+import { CommunityPage } from '../pages/community/CommunityPage';
+import { DownloadPage } from '../pages/download/DownloadPage';
 import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
 import { PlansDesk } from '../pages/home/PlansDesk';
@@ -123,14 +125,18 @@ export const routeTable = table({
     back: () => ({ name: 'home' }),
     page: ({ title }) => <MapPage title={title} />,
   },
-  community: { title: 'Vo Vezizuvuv', nav: { label: 'Vo Vezizuvuv', Icon: Globe } },
+  community: {
+    title: 'Vo Vezizuvuv',
+    nav: { label: 'Vo Vezizuvuv', Icon: Globe },
+    page: ({ title }) => <CommunityPage title={title} />,
+  },
   kinfold: {
     title: (_route, { groupName }) => groupName?.trim() || 'Kinfold',
     nav: { label: 'Kinfold', Icon: KinfoldIcon },
     back: (route) => (route.id ? { name: 'kinfold' } : null),
     page: ({ title }) => <KinfoldPage title={title} />,
   },
-  download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }) },
+  download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }), page: () => <DownloadPage /> },
   settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] }, page: () => <SettingsPage /> },
 });
 

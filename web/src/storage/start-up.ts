@@ -1,8 +1,8 @@
 // Which plan the page opens with, and the page events that keep it saved.
 //
-// Start-up reads storage first and asks the core once: the stored text goes
-// across as it stands (`openStartPlan`), is read there once, and the plan
-// start-up shows is opened there. The page's copy of the stored plan is read
+// Start-up reads storage first and hands the core the stored text as it
+// stands (`readStartPlan`), which parses and checks it once; the next task's
+// `openStartPlan` makes the plan of it and opens the one start-up shows. The page's copy of the stored plan is read
 // from its own text unless the core migrated it; the example plan is built
 // only when it is the one shown. The store is then made with that plan, and
 // saving takes it over (`beginSaving`).
@@ -39,25 +39,28 @@ export type FirstPlan = {
   askSeed: KnownPlan | null;
 };
 
-/** Reads storage and the page, asks the core once, and says which plan shows first. */
+/** Reads storage and the page, asks the core, and says which plan shows first, all at once. */
 export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
-  const asked = askFirstPlan(deps);
-  return asked.ok ? asked.value() : asked;
+  const steps = firstPlanSteps(deps);
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
 }
 
 /**
- * The core's part of start-up: reads storage and the page and asks the core
- * once. What is left (reading the page's copy of a 4 MB stored plan from its
- * text) comes back as a step to run next, so start-up can run it in a task
- * of its own.
+ * The core's part of start-up, as steps to run each in a task of its own (the
+ * caller waits for the next task at each `yield`): the stored text handed to
+ * the core, which parses and checks it; the plan made from it and opened
+ * there; then the page's copy of a 4 MB stored plan read from its own text.
  */
-export function askFirstPlan(deps: FirstPlanDeps): Result<() => Result<FirstPlan>> {
+export function* firstPlanSteps(deps: FirstPlanDeps): Generator<void, Result<FirstPlan>, void> {
   const { core, storage } = deps;
   const none = { write: false, stored: null, unreadable: null, askSeed: null };
   if (deps.fresh) {
     const empty = deps.emptyPlan();
     if (!empty) return { ok: false, error: 'The core made no empty plan.' };
-    return { ok: true, value: () => ({ ok: true, value: { ...none, plan: empty, facts: null } }) };
+    return { ok: true, value: { ...none, plan: empty, facts: null } };
   }
 
   const embedded = readEmbeddedPlan(core, deps.doc);
@@ -69,12 +72,17 @@ export function askFirstPlan(deps: FirstPlanDeps): Result<() => Result<FirstPlan
   }
 
   const text = timed('lumaro:start-read', () => storage.read(planKey));
+  if (text !== null) {
+    const read = timed('lumaro:start-check', () => core.callWithText('readStartPlan', {}, text));
+    if (!read.ok) return read;
+    yield;
+  }
   const started = timed('lumaro:start-core', () =>
-    core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, text),
+    core.callWithText('openStartPlan', { embedded: embedded?.facts ?? null, markerSeen }, null),
   );
   if (!started.ok) return started;
-  const answer = started.value;
-  return { ok: true, value: () => firstPlanOf(answer, text, embedded) };
+  yield;
+  return firstPlanOf(started.value, text, embedded);
 }
 
 function firstPlanOf(answer: StartPlan, text: string | null, embedded: KnownPlan | null): Result<FirstPlan> {

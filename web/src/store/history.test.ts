@@ -2,7 +2,7 @@
 // the bounds of what it keeps.
 import { describe, expect, it } from 'vitest';
 import type { Patch, Plan } from '../core/protocol';
-import { changesNothing, emptyHistory, inverseOf, recorded, redone, undone, weightOf, type HistoryStep } from './history';
+import { changesNothing, emptyHistory, inverseOf, recorded, redone, typingPauseMs, undone, weightOf, type HistoryStep } from './history';
 import { applyPatch } from './patch';
 
 const walk = { id: 'g1', name: 'Walk' };
@@ -76,12 +76,13 @@ describe('the steps kept', () => {
   });
 
   it('keeps one step for a run of typing in one field, undone back to before the run', () => {
-    const typed = (text: string, inverse: string, typing = 'setProfile:name'): HistoryStep => ({
+    let clock = 0;
+    const typed = (text: string, inverse: string, field = 'setProfile:name', pause = 300): HistoryStep => ({
       operation: 'setProfile',
       patch: { set: { profile: { name: text } } } as never,
       inverse: { set: { profile: { name: inverse } } } as never,
       weight: 2,
-      typing,
+      typing: { field, at: (clock += pause) },
     });
     let history = recorded(emptyHistory, step('a'));
     history = recorded(history, typed('A', ''));
@@ -89,11 +90,13 @@ describe('the steps kept', () => {
     history = recorded(history, typed('Ada', 'Ad'));
     expect(history.undo).toHaveLength(2);
     expect(history.undo[1]).toMatchObject({ patch: { set: { profile: { name: 'Ada' } } }, inverse: { set: { profile: { name: '' } } } });
-    // Another field, or a field typed in again after an undo, begins a step of its own.
+    // Another field, a pause, or a field typed in again after an undo begins a step of its own.
     history = recorded(history, typed('To build', '', 'setProfile:mission'));
     expect(history.undo).toHaveLength(3);
     history = recorded(undone(history), typed('To', 'To build', 'setProfile:mission'));
     expect(history.undo.map((s) => s.inverse)).toEqual([{}, { set: { profile: { name: '' } } }, { set: { profile: { name: 'To build' } } }]);
+    history = recorded(history, typed('To b', 'To', 'setProfile:mission', typingPauseMs + 1));
+    expect(history.undo).toHaveLength(4);
   });
 
   it('weighs a patch by the records, ids and fields it holds', () => {

@@ -20,12 +20,16 @@ export type HistoryStep = {
   /** About how much the step holds on to: records, ids and fields. */
   weight: number;
   /**
-   * The text field a typed change was made in (answers are saved with every
-   * keystroke): steps of one field in a row are one step, so a sentence
-   * typed is undone at once and does not push older steps out.
+   * The text field a typed change was made in, and when (answers are saved
+   * with every keystroke): steps of one field in a row, each within
+   * `typingPauseMs` of the one before, are one step, so a sentence typed is
+   * undone at once and does not push older steps out.
    */
-  typing?: string;
+  typing?: { field: string; at: number };
 };
+
+/** A pause in typing longer than this begins a new step. */
+export const typingPauseMs = 2_000;
 
 export type History = { undo: readonly HistoryStep[]; redo: readonly HistoryStep[] };
 
@@ -41,7 +45,12 @@ export const emptyHistory: History = { undo: [], redo: [] };
 /** A change made: a step to undo, and nothing left to redo. */
 export function recorded(history: History, step: HistoryStep, limits = historyLimits): History {
   const last = history.undo.at(-1);
-  if (step.typing && last?.typing === step.typing && history.redo.length === 0) {
+  if (
+    step.typing &&
+    last?.typing?.field === step.typing.field &&
+    step.typing.at - last.typing.at <= typingPauseMs &&
+    history.redo.length === 0
+  ) {
     // The same fields again: the first step's inverse still takes them back to before the run.
     const merged = { ...step, inverse: last.inverse, weight: weightOf(step.patch) + weightOf(last.inverse) };
     return { undo: [...history.undo.slice(0, -1), merged], redo: [] };

@@ -185,7 +185,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
           patch,
           inverse,
           weight,
-          ...(typing ? { typing } : {}),
+          ...(typing ? { typing: { field: typing, at: Date.now() } } : {}),
         });
       }
       update({ data, facts: factsIn(value) });

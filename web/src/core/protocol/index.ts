@@ -33,6 +33,7 @@ import type { HistoryCommands } from './history';
 import type { GettingStartedCommands } from './getting-started';
 import type { StartStepsCommands } from './start-steps';
 import type { BorrowCommands } from './borrow';
+import type { SettingsCommands } from './settings';
 import type { AboutMeCommands } from './about-me';
 
 export type * from './records';
@@ -67,6 +68,7 @@ export type * from './history';
 export type * from './getting-started';
 export type * from './start-steps';
 export type * from './borrow';
+export type * from './settings';
 export type * from './about-me';
 
 export type Commands = PlanCommands &
@@ -99,6 +101,7 @@ export type Commands = PlanCommands &
   GettingStartedCommands &
   StartStepsCommands &
   BorrowCommands &
+  SettingsCommands &
   AboutMeCommands;
 
 export type CommandName = keyof Commands;

@@ -1,5 +1,5 @@
-// The plan the page starts with, in one call (core/api/start_commands.cpp).
-// Its command takes one large text attached beside the request as it stands
+// The plan the page starts with (core/api/start_commands.cpp), in one call or
+// in two (the text read, then the plan opened). Its commands take one large text attached beside the request as it stands
 // (the stored plan), so it is neither written into the request nor read
 // twice by the core (`callWithText`).
 import type { FactsArg, PlanFacts, StartupPlan } from './keeping';
@@ -28,4 +28,10 @@ export type StartCommands = {
    * embedded one, which the page opens itself.
    */
   openStartPlan: { args: { embedded: FactsArg | null; markerSeen: boolean }; value: StartPlan };
+  /**
+   * The stored text handed over ahead of `openStartPlan`, in a task of its
+   * own: parsed and checked, then kept for the next `openStartPlan`, which
+   * is called without text and answers as if it had been given it.
+   */
+  readStartPlan: { args: Record<string, never>; value: { checked: boolean } };
 };

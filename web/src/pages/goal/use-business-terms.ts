@@ -1,6 +1,6 @@
 // Whether the plan asks for the business terms beside the everyday words.
-import { useStoreState } from '../../app/app-context';
+import { useStoreSelect } from '../../app/app-context';
 
 export function useBusinessTerms(): boolean {
-  return useStoreState().data.settings.businessTerms;
+  return useStoreSelect((state) => state.data.settings.businessTerms);
 }

@@ -1,7 +1,7 @@
 // How it connects: the plan as a strategy map. The board draws the core's
 // layers and arrows; the only change made here is which goals a goal helps
 // (the store's setGoalHelps). A text alternative says the map in words.
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import { TermLabel } from '../../controls/TermLabel';
@@ -12,7 +12,6 @@ import './map.css';
 
 export function MapPage({ title }: { title: string }) {
   const { store } = useApp();
-  const { data: plan } = useStoreState();
   const missionTerm = useTerm('mission');
   const answer = usePageView('connections', {});
   if (!answer.ok) return <ViewError what="the map" error={answer.error} />;
@@ -21,7 +20,7 @@ export function MapPage({ title }: { title: string }) {
   // The goal's whole list as the plan holds it (links to Later goals too),
   // with the other goal added at the end or taken out.
   const toggle = (goal: MapPill, other: MapPill) => {
-    const helps = plan.goals.find((g) => g.id === goal.goalId)?.helps ?? [];
+    const helps = store.getState().data.goals.find((g) => g.id === goal.goalId)?.helps ?? [];
     const ids = helps.includes(other.goalId) ? helps.filter((id) => id !== other.goalId) : [...helps, other.goalId];
     store.setGoalHelps(goal.goalId, ids);
   };

@@ -1,11 +1,11 @@
 // Draws the Me Do form while the store has one open (`meDoForm`). The root
 // mounts it once, beside the check-in dialog; each opening starts afresh.
 import { useEffect, useRef } from 'preact/hooks';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { MeDoFormDialog } from './MeDoFormDialog';
 
 export function MeDoFormHost() {
-  const { meDoForm } = useStoreState();
+  const meDoForm = useStoreSelect((state) => state.meDoForm);
   const { store } = useApp();
   const wasOpen = useRef(false);
 

@@ -17,7 +17,7 @@
  */
 import type { JSX } from 'preact';
 import { useId } from 'preact/hooks';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { FacePicker } from '../../controls/FacePicker';
 import { SegmentedControl } from '../../controls/SegmentedControl';
 import { TermLabel } from '../../controls/TermLabel';
@@ -46,7 +46,7 @@ const periodOptions: { value: MeasurePeriod; label: string }[] = [
 export function MeasureForm({ value, onChange, showErrors = false, endDate, lockKind = false, facts: given }: MeasureFormProps) {
   const { core } = useApp();
   const vocabulary = useVocabulary();
-  const businessTerms = useStoreState().data.settings.businessTerms;
+  const businessTerms = useStoreSelect((state) => state.data.settings.businessTerms);
   const facts = useMeasureFormFacts(value, endDate, given);
   const id = useId();
   const example = measureExamples[value.kind];

@@ -4,7 +4,7 @@
 // resumes there) and which of next week's steps are ticked.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import { ArrowRight, Check } from 'lucide-preact';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import type { ReviewView } from '../../core/protocol';
@@ -84,7 +84,7 @@ function ReviewDone({ review, onRead }: { review: ReviewView; onRead: () => void
 
 function ReviewSteps({ review, reading, onClose }: { review: ReviewView; reading: boolean; onClose: () => void }) {
   const { store } = useApp();
-  const { reviewPlace } = useStoreState();
+  const reviewPlace = useStoreSelect((state) => state.reviewPlace);
   // Reading again starts at the first step and is not remembered.
   const [readingStep, setReadingStep] = useState(0);
   const remembered = reviewPlace?.week === review.thisWeek ? reviewPlace.step : 0;
