@@ -38,5 +38,7 @@ std::span<const Command> settingsCommands();  // Settings, the ready-made goals 
 std::span<const Command> aboutMeCommands();  // the About me sections and the readings of their answers
 std::span<const TextCommand> startCommands();  // the plan the page starts with, from the stored text
 std::span<const Command> borrowCommands();  // borrowing goals and ranking them while a scorecard is set up
+std::span<const Command> gettingStartedCommands();  // Getting Started: its forms and a flow's step
+std::span<const Command> startStepCommands();  // finishing a Getting Started flow
 
 }  // namespace lumaro

@@ -60,6 +60,8 @@ std::span<const CommandGroup> commandGroups() {
       {"lists", listCommands()},
       {"me-dos", meDoCommands()},
       {"history", historyCommands()},
+      {"getting-started", gettingStartedCommands()},
+      {"start-steps", startStepCommands()},
       {"borrow", borrowCommands()},
       {"settings", settingsCommands()},
       {"about-me", aboutMeCommands()},

@@ -32,6 +32,7 @@ constexpr Wording kWordings[] = {
     {"setPersonality", "", "", "changed an answer"},
     {"markScorecardSetUp", "", "", "set up a scorecard"},
     {"completeOnboarding", "", "", "finished getting started"},
+    {"finishGettingStarted", "", "", "set up a scorecard with its goals"},
     {"setScorecard", "", "", "changed a scorecard"},
     {"addGoalFromDraft", "goals", "added the goal {}", "added a goal"},
     {"updateGoal", "goals", "changed the goal {}", "changed a goal"},

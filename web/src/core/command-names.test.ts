@@ -72,7 +72,7 @@ describe.skipIf(!coreBuilt())('the boundary types and the core agree on the comm
   it("gives the store a method for every command that changes the open plan", async () => {
     const groups = await coreGroups();
     const changing = groups
-      .filter((group) => ['store', 'coaching', 'review-steps'].includes(group.domain))
+      .filter((group) => ['store', 'coaching', 'review-steps', 'start-steps'].includes(group.domain))
       .flatMap((group) => group.commands)
       .filter((name) => !['seedIds', 'setClock', 'plan'].includes(name));
     expect([...planOperationNames].sort()).toEqual(changing.sort());

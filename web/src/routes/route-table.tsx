@@ -24,6 +24,7 @@ import { ReviewPage } from '../pages/review/ReviewPage';
 import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
+import { StartPage } from '../pages/start/StartPage';
 import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
@@ -75,7 +76,11 @@ const plansTitle = 'Lumaro';
 
 export const routeTable = table({
   home: { title: 'Home', nav: { label: 'Home', Icon: House }, page: () => <HomePage /> },
-  start: { title: 'Getting Started', nav: { label: 'Getting Started', Icon: Compass } },
+  start: {
+    title: 'Getting Started',
+    nav: { label: 'Getting Started', Icon: Compass },
+    page: ({ route }) => <StartPage routeId={route.id} />,
+  },
   plans: {
     title: plansTitle,
     nav: { label: 'Lumaro', Icon: LayoutGrid, also: ['scorecard', 'goal', 'newGoal'] },

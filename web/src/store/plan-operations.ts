@@ -63,6 +63,7 @@ export const planOperations = {
   finishReview: ['weekKey'],
   takeVitalFew: ['proposalId', 'steps', 'of'],
   finishGoal: ['goalId'],
+  finishGettingStarted: ['scorecardId', 'drafts'],
   replaceAll: ['plan'],
   startFresh: [],
 } as const satisfies { [N in PlanOperationName]: readonly (keyof ArgsOf<N> & string)[] };

@@ -29,6 +29,7 @@ import {
   type PlanOperationName,
   type ResultOf,
 } from './plan-operations';
+import { withFlow, type FlowEntry, type FlowMemory } from './flow-memory';
 import { makeToastId, toastLifetimeMs, undoToastLifetimeMs, type Toast, type ToastOptions, type ToastTone } from './toast';
 
 export type MeDoForm = { id?: string; prefill?: Record<string, unknown> };
@@ -44,6 +45,8 @@ export type StoreState = {
   meDoForm: MeDoForm | null;
   /** The weekly review's week and step, kept while the page stays loaded so leaving and coming back resumes there. */
   reviewPlace: ReviewPlace | null;
+  /** Getting Started's flows in progress, kept while the page stays loaded. */
+  flowMemory: FlowMemory;
 };
 
 export type ReviewPlace = { week: string; step: number };
@@ -80,6 +83,8 @@ export type PlanStore = PlanOperationMethods & {
   toast(text: string, tone?: ToastTone, options?: ToastOptions): string;
   dismissToast(id: string): void;
   rememberReviewPlace(place: ReviewPlace | null): void;
+  /** Puts a Getting Started flow's entry, or takes it out with null. */
+  rememberFlow(key: string, entry: FlowEntry | null): void;
   /** Takes back the last change made on this page; a sentence when there is none. */
   undo(): Result<HistoryChange>;
   /** Makes the last undone change again; a sentence when there is none. */
@@ -109,6 +114,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     checkInFor: null,
     meDoForm: null,
     reviewPlace: null,
+    flowMemory: {},
   };
   let history: History = emptyHistory;
 
@@ -264,6 +270,7 @@ export function createPlanStore(core: StoreCore, initialPlan: Plan, options: Sto
     toast,
     dismissToast,
     rememberReviewPlace: (place) => update({ reviewPlace: place }),
+    rememberFlow: (key, entry) => update({ flowMemory: withFlow(state.flowMemory, key, entry) }),
     undo: () => step('undo'),
     redo: () => step('redo'),
     history: () => history,

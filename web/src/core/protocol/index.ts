@@ -30,6 +30,8 @@ import type { MeDoCommands } from './me-dos';
 import type { NotesCommands } from './notes';
 import type { FilesCommands } from './files';
 import type { HistoryCommands } from './history';
+import type { GettingStartedCommands } from './getting-started';
+import type { StartStepsCommands } from './start-steps';
 import type { BorrowCommands } from './borrow';
 import type { SettingsCommands } from './settings';
 import type { AboutMeCommands } from './about-me';
@@ -63,6 +65,8 @@ export type * from './me-dos';
 export type * from './notes';
 export type * from './files';
 export type * from './history';
+export type * from './getting-started';
+export type * from './start-steps';
 export type * from './borrow';
 export type * from './settings';
 export type * from './about-me';
@@ -94,6 +98,8 @@ export type Commands = PlanCommands &
   ReportsCommands &
   MotivationCommands &
   ConnectionsCommands &
+  GettingStartedCommands &
+  StartStepsCommands &
   BorrowCommands &
   SettingsCommands &
   AboutMeCommands;

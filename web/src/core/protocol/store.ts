@@ -4,6 +4,7 @@
 // record changes nothing but `updatedAt`.
 import type { CoachingCommands } from './coaching';
 import type { ReviewStepsCommands } from './review-steps';
+import type { StartStepsCommands } from './start-steps';
 import type { PlanFacts } from './keeping';
 import type {
   Change,
@@ -199,4 +200,4 @@ export type MeDoInput = {
   ifNot?: string;
 };
 
-export type PlanOperations = StoreOperations & CoachingCommands & ReviewStepsCommands;
+export type PlanOperations = StoreOperations & CoachingCommands & ReviewStepsCommands & StartStepsCommands;

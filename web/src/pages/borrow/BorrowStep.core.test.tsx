@@ -40,7 +40,11 @@ function planWithLines(lines: Record<string, string>): Plan {
   return { ...testPlan(), goalLines: lines };
 }
 
-const person = (name: string) => root().querySelector<HTMLButtonElement>(`.borrow-person[aria-label="${name}"]`)!;
+// A person's button is named by the name it shows.
+const person = (name: string) =>
+  [...root().querySelectorAll<HTMLButtonElement>('.borrow-person')].find(
+    (button) => button.querySelector('.borrow-person__name')?.textContent === name,
+  )!;
 const describedBy = (button: HTMLElement) => document.getElementById(button.getAttribute('aria-describedby')!)!.textContent;
 const card = (key: string) => root().querySelector<HTMLElement>(`.borrow-card[data-pick="${key}"]`)!;
 const byText = (text: string) => [...root().querySelectorAll('button')].find((b) => b.textContent?.trim() === text)!;

@@ -14,6 +14,7 @@
 // - onOpen(id): a person pressed; the flow opens it and adds it to `opened`
 // - onWriteLines (optional): goes to the goal lines; the empty state offers
 //   it only when given
+import { Fragment } from 'preact';
 import { PenLine, Sparkles } from 'lucide-preact';
 import { useId, useState } from 'preact/hooks';
 import { useApp } from '../../app/app-context';
@@ -28,7 +29,7 @@ export type BorrowStepProps = {
   picks: GoalPicks;
   opened: string[];
   openId: string | null;
-  onTouch: (key: string, changes: PickChanges, create?: GoalPick) => void;
+  onTouch: (key: string, changes: PickChanges, create: GoalPick | null) => void;
   onOpen: (id: string) => void;
   onWriteLines?: () => void;
 };
@@ -58,22 +59,22 @@ function People({ view, onOpen }: { view: BorrowView; onOpen: (id: string) => vo
       </h3>
       <div role="group" aria-label={view.words.groupLabel} class="borrow-people__list">
         {view.people.map((person) => (
+          <Fragment key={person.id}>
           <button
-            key={person.id}
             type="button"
             class={`borrow-person${person.open ? ' is-open' : ''}`}
             aria-pressed={person.open ? 'true' : 'false'}
-            aria-label={person.name}
             aria-describedby={`${headingId}-${person.id}`}
             onClick={() => onOpen(person.id)}
           >
             <span class="borrow-person__avatar" aria-hidden="true">
               {person.letter}
             </span>
-            <span class="borrow-person__words" aria-hidden="true">
+            {/* The name is the button's name, from its content; the rest is read as its description. */}
+            <span class="borrow-person__words">
               <span class="borrow-person__name">{person.name}</span>
-              <span class="borrow-person__blurb">{person.blurb}</span>
-              <span class="borrow-person__flags">
+              <span class="borrow-person__blurb" aria-hidden="true">{person.blurb}</span>
+              <span class="borrow-person__flags" aria-hidden="true">
                 {person.suggested && (
                   <strong class="chip borrow-flag borrow-flag--suggested">
                     <Sparkles size={14} aria-hidden="true" /> {view.words.suggested}
@@ -83,10 +84,11 @@ function People({ view, onOpen }: { view: BorrowView; onOpen: (id: string) => vo
                 {person.seen && <span class="chip borrow-flag borrow-flag--seen">{view.words.seen}</span>}
               </span>
             </span>
-            <span id={`${headingId}-${person.id}`} class="visually-hidden">
-              {person.description}
-            </span>
           </button>
+          <span id={`${headingId}-${person.id}`} class="visually-hidden">
+            {person.description}
+          </span>
+          </Fragment>
         ))}
       </div>
     </section>

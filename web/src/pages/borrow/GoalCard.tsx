@@ -10,12 +10,12 @@ import type { BorrowCard, BorrowWords, GoalPick, PickChanges } from '../../core/
 type Props = {
   card: BorrowCard;
   words: BorrowWords;
-  onTouch: (key: string, changes: PickChanges, create?: GoalPick) => void;
+  onTouch: (key: string, changes: PickChanges, create: GoalPick | null) => void;
 };
 
 export function GoalCard({ card, words, onTouch }: Props) {
   const headingId = useId();
-  const touch = (changes: PickChanges) => onTouch(card.pick.key, changes, card.touched ? undefined : card.pick);
+  const touch = (changes: PickChanges) => onTouch(card.pick.key, changes, card.touched ? null : card.pick);
   return (
     <article class={`borrow-card${card.kept ? ' is-kept' : ''}`} aria-labelledby={headingId} data-pick={card.pick.key}>
       {card.area && <span class="chip borrow-card__area">{card.area}</span>}

@@ -39,7 +39,7 @@ describe('touching a pick', () => {
 
   it('changes nothing when there is no pick and none to create', () => {
     const picks = {};
-    expect(touchPick(picks, 'h-a', { kept: true })).toBe(picks);
+    expect(touchPick(picks, 'h-a', { kept: true }, null)).toBe(picks);
   });
 
   it('edits the why or the first target only', () => {

@@ -6,7 +6,7 @@ import type { GoalPick, GoalPicks, PickChanges, PickEdit } from '../../core/prot
  * pick under `key`, or holds an own pick whose line differs from the new
  * one's (its line was edited since); then `changes` apply.
  */
-export function touchPick(picks: GoalPicks, key: string, changes: PickChanges, create?: GoalPick): GoalPicks {
+export function touchPick(picks: GoalPicks, key: string, changes: PickChanges, create: GoalPick | null): GoalPicks {
   const held = picks[key];
   const replaced = create && (!held || (held.source === 'own' && held.line !== create.line));
   const base = replaced ? create : held;
