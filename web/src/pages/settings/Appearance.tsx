@@ -1,5 +1,5 @@
 // Appearance: the theme, which the frame applies as soon as it is saved.
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { SegmentedControl } from '../../controls/SegmentedControl';
 import type { Settings } from '../../core/protocol';
 
@@ -14,7 +14,7 @@ const themes: readonly { value: Theme; label: string }[] = [
 
 export function Appearance() {
   const { store } = useApp();
-  const theme = useStoreState().data.settings.theme;
+  const theme = useStoreSelect((state) => state.data.settings.theme);
   return (
     <Section id="appearance" title="Appearance">
       <div class="settings-line">

@@ -1,7 +1,7 @@
 // Apps and devices: the copy of Lumaro for this computer, and the way back
 // for its card on Home once it was hidden.
 import { ArrowRight, Laptop, LayoutDashboard } from 'lucide-preact';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { RouteLink } from '../../controls/RouteLink';
 import { Section } from './Section';
 import { platform, type Where } from './where';
@@ -14,7 +14,7 @@ const usingLine: Record<Where, string> = {
 
 export function AppsAndDevices({ where }: { where: Where }) {
   const { store } = useApp();
-  const dismissed = useStoreState().data.settings.macCardDismissed;
+  const dismissed = useStoreSelect((state) => state.data.settings.macCardDismissed);
   return (
     <Section id="apps" title="Apps and devices">
       <ul class="settings-lines">

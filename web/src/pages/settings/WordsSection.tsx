@@ -2,7 +2,7 @@
 // dictionary of every everyday word beside its business term. The compact
 // form folds the dictionary away until asked.
 import { useId, useState } from 'preact/hooks';
-import { useApp, useStoreState } from '../../app/app-context';
+import { useApp, useStoreSelect } from '../../app/app-context';
 import { TermLabel } from '../../controls/TermLabel';
 import { useVocabulary } from '../../controls/use-vocabulary';
 import { Section } from './Section';
@@ -11,7 +11,7 @@ const previewTerms = ['goal', 'measure', 'action'] as const;
 
 export function WordsSection({ compact }: { compact: boolean }) {
   const { store } = useApp();
-  const businessTerms = useStoreState().data.settings.businessTerms;
+  const businessTerms = useStoreSelect((state) => state.data.settings.businessTerms);
   const { terms } = useVocabulary();
   const [unfolded, setUnfolded] = useState(false);
   const switchNote = useId();
