@@ -177,15 +177,7 @@ void writeRankView(JsonWriter& out, const RankView& view) {
   member(out, "whyHint", view.whyHint);
   member(out, "status", view.status);
   out.key("announce");
-  out.startObject();
-  member(out, "instructions", view.announce.instructions);
-  member(out, "pickUp", view.announce.pickUp);
-  member(out, "over", view.announce.over);
-  member(out, "drop", view.announce.drop);
-  member(out, "putBack", view.announce.putBack);
-  member(out, "cancel", view.announce.cancel);
-  member(out, "unknownGoal", view.announce.unknownGoal);
-  out.endObject();
+  writeRankingAnnouncements(out, view.announce);
   out.endObject();
 }
 

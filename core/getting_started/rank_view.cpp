@@ -60,6 +60,15 @@ std::string rankSubLine(int freeSlots) {
 
 RankView buildRankList(const DateKey& today, const RankArgs& args) {
   RankView view;
+  view.announce = {
+      "To pick up a goal, press space or enter. Use the up and down arrow keys to move it, then press space or "
+      "enter again to drop it. Press escape to cancel.",
+      "Picked up {goal}. It is number {n} of {m}.",
+      "{goal} is now number {n} of {m}.",
+      "{goal} was dropped at number {n} of {m}.",
+      "{goal} was dropped.",
+      "Moving was cancelled. {goal} is back where it was.",
+      "Goal"};
   view.notice = noticeOf(args);
   view.note = noteOf(args);
   const int slots = std::max(0, args.freeSlots);

@@ -9,6 +9,7 @@
 
 #include "getting_started/goal_pick.h"
 #include "getting_started/target_editor.h"
+#include "views/ranking_announcements.h"
 
 namespace lumaro {
 
@@ -39,18 +40,6 @@ struct RankNotice {
   std::string rest;
 };
 
-struct RankAnnouncements {  // templates with {goal}, {n} and {m}
-  std::string instructions =
-      "To pick up a goal, press space or enter. Use the up and down arrow keys to move it, then press space or "
-      "enter again to drop it. Press escape to cancel.";
-  std::string pickUp = "Picked up {goal}. It is number {n} of {m}.";
-  std::string over = "{goal} is now number {n} of {m}.";
-  std::string drop = "{goal} was dropped at number {n} of {m}.";
-  std::string putBack = "{goal} was dropped.";
-  std::string cancel = "Moving was cancelled. {goal} is back where it was.";
-  std::string unknownGoal = "Goal";
-};
-
 struct RankView {
   std::optional<RankNotice> notice;
   std::string help = "Drag a goal by its handle, or use the arrows, to change the order.";
@@ -64,7 +53,7 @@ struct RankView {
   std::string whyPlaceholder = "Why do I want this?";
   std::string whyHint = "Your why comes back to you when this goal gets hard.";
   std::string status;  // "{a} active, {l} in Later"
-  RankAnnouncements announce;
+  RankingAnnouncements announce;
 };
 
 RankView buildRankList(const DateKey& today, const RankArgs& args);

@@ -273,7 +273,7 @@ void addEffort(ScorecardView& view, const Plan& plan, const DateKey& today) {
   view.effortTotal = countText(total, "check-in");
 }
 
-ScorecardAnnouncements announcements() {
+RankingAnnouncements announcements() {
   return {"To change a goal's rank, press space or enter to pick it up, use the up and down arrow keys to "
           "move it, and press space or enter again to drop it. Press escape to cancel.",
           "Picked up {goal}, rank {n} of {m}.",

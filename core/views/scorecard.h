@@ -10,6 +10,7 @@
 
 #include "plan/records.h"
 #include "scoring/score_index.h"
+#include "views/ranking_announcements.h"
 #include "views/reading.h"
 
 namespace lumaro {
@@ -94,16 +95,6 @@ struct ScorecardWhy {
   std::vector<ScorecardWhyRow> rows;
 };
 
-struct ScorecardAnnouncements {
-  std::string instructions;
-  std::string pickUp;   // "Picked up {goal}, rank {n} of {m}."
-  std::string over;     // "{goal} is over rank {n} of {m}."
-  std::string drop;     // "{goal} is now rank {n} of {m}."
-  std::string putBack;  // "{goal} was put back."
-  std::string cancel;   // "Moving was cancelled. {goal} is back at rank {n}."
-  std::string unknownGoal;  // "The goal"
-};
-
 struct ScorecardView {
   ScorecardId id = ScorecardId::healthy;
   std::string name;
@@ -134,7 +125,7 @@ struct ScorecardView {
   std::optional<std::string> hint;      // with two or more ranked goals
   std::vector<ScorecardGoalRow> goals;
   std::vector<ScorecardOtherGoal> alsoIn;
-  ScorecardAnnouncements announce;
+  RankingAnnouncements announce;
 
   // The six-week comparison.
   std::optional<std::string> chartEmpty;

@@ -143,15 +143,7 @@ void writeScorecard(JsonWriter& out, const ScorecardView& view) {
   writeOthers(out, "alsoIn", view.alsoIn);
 
   out.key("announce");
-  out.startObject();
-  member(out, "instructions", view.announce.instructions);
-  member(out, "pickUp", view.announce.pickUp);
-  member(out, "over", view.announce.over);
-  member(out, "drop", view.announce.drop);
-  member(out, "putBack", view.announce.putBack);
-  member(out, "cancel", view.announce.cancel);
-  member(out, "unknownGoal", view.announce.unknownGoal);
-  out.endObject();
+  writeRankingAnnouncements(out, view.announce);
 
   out.key("chart");
   out.startObject();
