@@ -25,7 +25,6 @@ import { NotesPage } from '../pages/notes/NotesPage';
 import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
 import { SettingsPage } from '../pages/settings/SettingsPage';
 import { StartPage } from '../pages/start/StartPage';
-import { UnbuiltPage } from '../pages/UnbuiltPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
 
 type RouteOf<N extends string> = { name: N; id?: string };
@@ -55,7 +54,7 @@ type Row<N extends string> = {
   title: string | ((route: RouteOf<string>, facts: TitleFacts) => string);
   nav?: NavPlace<N>;
   back?: (route: RouteOf<string>, goals: readonly Pick<Goal, 'id' | 'scorecardId'>[]) => RouteOf<N> | null;
-  page?: (props: PageProps) => JSX.Element | null;
+  page: (props: PageProps) => JSX.Element | null;
 };
 
 // Holds every back target and `also` to the table's own names.
@@ -168,5 +167,5 @@ export function navPlace(name: RouteName): NavPlace<RouteName> | undefined {
 
 /** The page drawn for the route. */
 export function pageOf(name: RouteName): (props: PageProps) => JSX.Element | null {
-  return rows[name].page ?? (({ title }) => <UnbuiltPage title={title} />);
+  return rows[name].page;
 }
