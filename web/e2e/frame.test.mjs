@@ -159,7 +159,8 @@ export const tests = [
       await page.locator('aside.rail').getByRole('button', { name: 'Me Dos' }).click();
       await screen.getByRole('button', { name: 'Start over' }).click();
       await screen.getByRole('button', { name: 'Yes, clear my plan' }).click();
-      await page.getByRole('heading', { level: 1, name: 'Getting Started' }).waitFor();
+      // A clean plan opens Getting Started at its first step.
+      await page.getByRole('heading', { level: 1, name: 'For My Eyes Only', exact: true }).waitFor();
       const plan = await store(page, () => window.__LUMARO_STORE__.getState().data);
       assert.equal(plan.isSample, false);
       assert.deepEqual(plan.goals, []);

@@ -204,6 +204,8 @@ export const tests = [
       const full = homePlan();
       for (let i = 1; i <= 4; i += 1) full.goals.push({ ...full.goals[0], id: `g-more${i}`, name: `More ${i}`, rank: 3 + i });
       full.goals[1].state = 'later';
+      // The first window goes first: its saves would otherwise reach the second one's storage.
+      await page.close();
       const second = await openGoal(context, url, 'g-soda', { plan: full });
       await second.getByRole('button', { name: 'Make active' }).click();
       await second.getByText('Six goals are already active in Healthy Me. Move one to Later first.', { exact: false }).waitFor();
