@@ -71,6 +71,12 @@ export const tests = [
         (expected) => [...document.querySelectorAll('.sc-ranked > li')].map((li) => li.dataset.goal).join() === expected,
         before.join(),
       );
+      // After a drop the focus goes back to the dropped row's handle, a moment later; moving it before then
+      // would lose the next key to that.
+      await page.waitForFunction(
+        (dropped) => document.activeElement?.closest('.sc-ranked > li')?.querySelector('.sc-row__name')?.textContent === dropped,
+        name,
+      );
       assert.equal(await score(page), scoreBefore);
 
       // Escape puts it back where it was. Each key waits for the last one's words, as a person would: the
