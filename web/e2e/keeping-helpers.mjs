@@ -64,6 +64,17 @@ async function serveWithPlan(page, url, plan) {
   });
 }
 
+/** The user's plan stored, then a new window at that size and colour scheme on the route, with the store exposed. */
+export async function openStored(context, url, { hash, theme, size }) {
+  await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
+  const page = await context.newPage();
+  await page.emulateMedia({ colorScheme: theme });
+  await page.setViewportSize(size);
+  await page.addInitScript(() => (window.__LUMARO__ = { expose: true }));
+  await page.goto(`${url}#${hash}`);
+  return page;
+}
+
 export const storage = (page) => page.evaluate(() => ({ ...localStorage }));
 export const writes = (page) => page.evaluate(() => window.__writes);
 export const shown = (page) => page.evaluate(() => window.__LUMARO_STORE__.getState().data);

@@ -2,7 +2,7 @@
 // the keyboard, edited and removed, each kept across a reload.
 import assert from 'node:assert/strict';
 import { assertNoSeriousFindings } from './frame-helpers.mjs';
-import { open, planKey, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
+import { open, openStored, planKey, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
 
 async function openNotes(context, url) {
   await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
@@ -64,12 +64,7 @@ export const tests = [
     ['light', 'dark'].map((theme) => ({
       name: `notes: the ${layout} journal in the ${theme} theme has no serious accessibility finding`,
       async run({ context, url }) {
-        await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
-        const page = await context.newPage();
-        await page.emulateMedia({ colorScheme: theme });
-        await page.setViewportSize(size);
-        await page.addInitScript(() => (window.__LUMARO__ = { expose: true }));
-        await page.goto(`${url}#notes`);
+        const page = await openStored(context, url, { hash: 'notes', theme, size });
         await page.locator('.journal').waitFor();
         await page.evaluate(() => {
           const store = window.__LUMARO_STORE__;

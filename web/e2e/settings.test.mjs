@@ -4,7 +4,7 @@
 // added with one press, and each page is clean for axe-core.
 import assert from 'node:assert/strict';
 import { assertNoSeriousFindings } from './frame-helpers.mjs';
-import { hide, open, planKey, shown, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
+import { hide, open, openStored, planKey, shown, storedPlan, store, until, userPlan } from './keeping-helpers.mjs';
 
 async function openAt(context, url, hash, plan = userPlan()) {
   await store(context, url, { [planKey]: JSON.stringify(plan) });
@@ -166,12 +166,7 @@ export const tests = [
       ].map(([hash, heading]) => ({
         name: `settings: the ${layout} ${hash} page in the ${theme} theme has no serious accessibility finding`,
         async run({ context, url }) {
-          await store(context, url, { [planKey]: JSON.stringify(userPlan()) });
-          const page = await context.newPage();
-          await page.emulateMedia({ colorScheme: theme });
-          await page.setViewportSize(size);
-          await page.addInitScript(() => (window.__LUMARO__ = { expose: true }));
-          await page.goto(`${url}#${hash}`);
+          const page = await openStored(context, url, { hash, theme, size });
           await page.getByRole('heading', { name: heading }).waitFor();
           if (hash === 'settings' && layout === 'phone') {
             await page.getByRole('button', { name: 'Make them mine' }).click();
