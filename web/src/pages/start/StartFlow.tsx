@@ -9,11 +9,14 @@ import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import { StepDots } from '../../controls/StepDots';
-import type { GoalPick, PickChanges, PickEdit, ScorecardId, StartFlowView } from '../../core/protocol';
+import type { GoalPick, GoalPicks, PickChanges, PickEdit, ScorecardId, StartFlowView } from '../../core/protocol';
 import { emptyFlowEntry, type FlowEntry } from '../../store/flow-memory';
-import { KnowMeBody, ProfileBody, ReflectionBody } from './AboutMeBodies';
+import { ForMyEyesOnly } from '../about-me/ForMyEyesOnly';
+import { GetToKnowMe } from '../about-me/GetToKnowMe';
+import { MyProfile } from '../about-me/MyProfile';
+import { BorrowStep } from '../borrow/BorrowStep';
+import { RankList } from '../borrow/RankList';
 import { edited, touched, withOpen, withOrder } from './flow-entry';
-import { BorrowBody, RankBody } from './GoalBodies';
 import { scrollToTop, showAnchor } from './scroll-focus';
 import { profileAnchors, type ProfileKey } from './sub-pages';
 
@@ -188,16 +191,18 @@ function StepBody(props: BodyProps) {
   const { flow, entry } = props;
   switch (flow.step) {
     case 'reflection':
-      return <ReflectionBody nameError={props.nameError} onSkip={props.onNext} />;
+      return <ForMyEyesOnly nameError={props.nameError} onSkip={props.onNext} />;
     case 'knowme':
-      return <KnowMeBody scorecards={[props.scorecardId]} style={props.first} deeper={props.deeper} />;
+      return <GetToKnowMe scorecards={[props.scorecardId]} showStyle={props.first} deeperOpen={props.deeper} />;
     case 'profile':
-      return <ProfileBody onEdit={props.onEdit} />;
+      return <MyProfile onEdit={props.onEdit} />;
     case 'borrow':
       return (
-        <BorrowBody
+        <BorrowStep
           scorecardId={props.scorecardId}
-          entry={entry}
+          picks={entry.picks as GoalPicks}
+          opened={[...entry.opened]}
+          openId={entry.openId}
           onTouch={props.onTouch}
           onOpen={props.onOpen}
           onWriteLines={props.onWriteLines}
@@ -215,11 +220,11 @@ function StepBody(props: BodyProps) {
           </section>
         );
       return (
-        <RankBody
+        <RankList
           scorecardName={flow.scorecardName}
           picks={flow.ordered.map((key) => entry.picks[key]!)}
           freeSlots={flow.freeSlots}
-          activeAlready={flow.activeAlready}
+          activeGoals={flow.activeAlready}
           onOrder={props.onOrder}
           onEdit={props.onEditPick}
         />

@@ -7,7 +7,10 @@ import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
 import type { StartView } from '../../core/protocol';
-import { KnowMeBody, PersonalityBody, ProfileBody, ReflectionBody } from './AboutMeBodies';
+import { DeeperStatements } from '../about-me/DeeperStatements';
+import { ForMyEyesOnly } from '../about-me/ForMyEyesOnly';
+import { GetToKnowMe } from '../about-me/GetToKnowMe';
+import { MyProfile } from '../about-me/MyProfile';
 import { Hub } from './Hub';
 import { scrollToTop } from './scroll-focus';
 import { StartFlow } from './StartFlow';
@@ -55,9 +58,9 @@ function HubHost({ start }: { start: StartView }) {
           anchor={state.anchor}
         >
           {state.kind === 'reflection' ? (
-            <ReflectionBody nameError={false} />
+            <ForMyEyesOnly />
           ) : (
-            <KnowMeBody scorecards={start.knowMe} style deeper={state.deeper} />
+            <GetToKnowMe scorecards={start.knowMe} showStyle deeperOpen={state.deeper} />
           )}
         </SubPage>
       );
@@ -65,14 +68,14 @@ function HubHost({ start }: { start: StartView }) {
     case 'profile':
       return (
         <SubPage {...subPageWords.profile} backLabel="Back to Getting Started" onBack={toHub}>
-          <ProfileBody onEdit={(key) => setState(profileEdit(key))} />
+          <MyProfile onEdit={(key) => setState(profileEdit(key))} />
         </SubPage>
       );
     case 'personality':
       return (
         <SubPage {...subPageWords.personality} backLabel="Back to Getting Started" onBack={toHub}>
           <div class="tile start-padded">
-            <PersonalityBody />
+            <DeeperStatements />
           </div>
         </SubPage>
       );

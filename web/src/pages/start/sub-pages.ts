@@ -1,6 +1,7 @@
 // The About me pages the hub and the profile open, and the steps and
 // anchors the profile's edit buttons lead to.
 import type { ScorecardId, StartAboutView, StartStepName } from '../../core/protocol';
+import type { ProfileEditKey } from '../about-me/MyProfile';
 
 export type From = 'hub' | 'profile';
 
@@ -35,7 +36,8 @@ export const subPageWords: Record<'reflection' | 'knowme' | 'profile' | 'persona
 };
 
 /** The things the profile may send the person back to edit. */
-export type ProfileKey = 'name' | 'mission' | 'vision' | 'goals' | 'focus' | 'style' | 'deeper';
+/** What My profile's edit buttons name: the section decides the keys. */
+export type ProfileKey = ProfileEditKey;
 
 export const profileAnchors: Record<ProfileKey, { step: StartStepName; anchor: string }> = {
   name: { step: 'reflection', anchor: 'start-name' },
