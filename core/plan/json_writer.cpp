@@ -8,12 +8,28 @@
 
 namespace lumaro {
 
+namespace {
+
+// Makes room without filling it: every byte of the room is written before it
+// is read. Filling megabytes of room with zeros first cost an eighth of
+// writing a plan in the WebAssembly build, whose memset is not the C
+// library's vectorised one; libc++ has a member for exactly this.
+void enlarge(std::string& text, std::size_t size) {
+#if defined(_LIBCPP_VERSION)
+  text.__resize_default_init(size);
+#else
+  text.resize(size);
+#endif
+}
+
+}  // namespace
+
 void JsonWriter::grow(std::size_t bytes) {
-  out_.resize(std::max({out_.size() * 2, used_ + bytes, std::size_t{256}}));
+  enlarge(out_, std::max({out_.size() * 2, used_ + bytes, std::size_t{256}}));
 }
 
 void JsonWriter::reserve(std::size_t bytes) {
-  if (out_.size() - used_ < bytes) out_.resize(used_ + bytes);
+  if (out_.size() - used_ < bytes) enlarge(out_, used_ + bytes);
 }
 
 namespace {
@@ -29,12 +45,42 @@ bool anyToEscape(std::uint64_t eight) {
   return control || hasZero(eight ^ (kOnes * '"')) || hasZero(eight ^ (kOnes * '\\'));
 }
 
+bool escapes(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// Whether any byte of the text needs an escape, eight bytes at a time (the
+// last eight overlapping the ones before when the length is not a multiple).
+bool needsEscape(std::string_view text) {
+  const std::size_t n = text.size();
+  if (n < 8) {
+    for (char c : text)
+      if (escapes(static_cast<unsigned char>(c))) return true;
+    return false;
+  }
+  std::uint64_t eight;
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&eight, text.data() + i, 8);
+    if (anyToEscape(eight)) return true;
+  }
+  std::memcpy(&eight, text.data() + n - 8, 8);
+  return anyToEscape(eight);
+}
+
 }  // namespace
 
 // Text as a quoted JSON string: `"` and `\` escaped, control characters as
 // \b \f \n \r \t or \u00xx, everything else unchanged.
 void JsonWriter::quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  // Nearly every text needs no escape: found so, it is written in one piece.
+  if (!needsEscape(text)) {
+    if (out_.size() - used_ < text.size() + 2) grow(text.size() + 2);
+    char* at = out_.data() + used_;
+    at[0] = '"';
+    copyBytes(at + 1, text.data(), text.size());
+    at[text.size() + 1] = '"';
+    used_ += text.size() + 2;
+    return;
+  }
   put('"');
   std::size_t plainFrom = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -47,7 +93,7 @@ void JsonWriter::quoted(std::string_view text) {
       }
     }
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (!escapes(c)) continue;
     put(text.substr(plainFrom, i - plainFrom));
     plainFrom = i + 1;
     switch (c) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +54,31 @@ class JsonWriter {
   }
   void put(std::string_view text) {
     if (out_.size() - used_ < text.size()) grow(text.size());
-    text.copy(out_.data() + used_, text.size());
+    copyBytes(out_.data() + used_, text.data(), text.size());
     used_ += text.size();
+  }
+  // Most of what is written is a few bytes long (a name, an id, a date, a
+  // number); such a piece is moved in two overlapping fixed-size loads and
+  // stores rather than through memcpy, which in the WebAssembly build is a
+  // call that copies unaligned text a byte at a time.
+  static void copyBytes(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, from, 8);
+      std::memcpy(&tail, from + n - 8, 8);
+      std::memcpy(to, &head, 8);
+      std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, from, 4);
+      std::memcpy(&tail, from + n - 4, 4);
+      std::memcpy(to, &head, 4);
+      std::memcpy(to + n - 4, &tail, 4);
+    } else if (n < 4) {
+      for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+      std::memcpy(to, from, n);
+    }
   }
   void grow(std::size_t bytes);
 

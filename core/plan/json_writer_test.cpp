@@ -40,6 +40,16 @@ TEST(JsonWriter, EscapesAsJsonStringifyWhereverTheCharacterFalls) {
       out.string(text);
       EXPECT_EQ(out.take(), stringified(text)) << "at " << at;
     }
+    // Short texts, which are looked at and copied whole, with the character
+    // last or not at all.
+    for (std::size_t length = 0; length <= 17; ++length) {
+      for (const std::string& text : {plain.substr(0, length), plain.substr(0, length) + odd}) {
+        JsonWriter out;
+        out.key(text);
+        out.string(text);
+        EXPECT_EQ(out.take(), stringified(text) + ":" + stringified(text)) << "length " << length;
+      }
+    }
   }
 }
 
