@@ -1,8 +1,6 @@
 #include "scoring/calendar.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 #include <ctime>
 
@@ -106,20 +104,6 @@ DateKey keyOfDayNumber(std::int64_t n) { return keyOf(civilFromDays(n)); }
 int weekdayOf(std::int64_t n) { return static_cast<int>(n + 4 - 7 * floorDiv(n + 4, 7)); }
 
 }  // namespace
-
-bool keyBefore(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  for (; i + 8 <= common; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) break;
-  }
-  for (; i < common; ++i)
-    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-  return a.size() < b.size();
-}
 
 DateKey dayKey(Time ms) {
   const double seconds = std::isfinite(ms) ? std::floor(ms / 1000) : 0;

@@ -11,17 +11,11 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "plan/records.h"
 
 namespace lumaro {
-
-// Whether key `a` comes before `b` in text order, exactly as `a < b` on the
-// strings, compared eight bytes at a time: in the WebAssembly build `<` on
-// strings is a call to a memcmp that compares a byte at a time.
-bool keyBefore(std::string_view a, std::string_view b);
 
 // The key of the local day that holds the instant `ms`. A time that is not a
 // finite number reads as the epoch.

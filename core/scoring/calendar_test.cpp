@@ -79,18 +79,6 @@ TEST(Calendar, PastWeeksRunOldestFirst) {
   EXPECT_TRUE(pastWeeks(0, "2024-01-17").empty());
 }
 
-TEST(Calendar, KeysComeInTheOrderOfTheirText) {
-  // Well-formed keys, and the odd ones a plan may hold, whose text order is
-  // not the calendar's; differences before, inside and after the first eight
-  // bytes, and bytes above 0x7f.
-  const std::string keys[] = {
-      "",           "2",          "2024-06-29",     "2024-06-3",      "2024-06-30",
-      "2024-6-1",   "2024-06-2",  "2024-06-29x",    "2024-07-01",     "2025-01-01",
-      "20240629",   "2024-06-29\xc3", "\xc3\xa9" "2024", "2024-06-29 12:00", "2024-06-29 11:00"};
-  for (const std::string& a : keys)
-    for (const std::string& b : keys) EXPECT_EQ(keyBefore(a, b), a < b) << a << " / " << b;
-}
-
 TEST(Calendar, AMissingMonthOrDayIsTheFirst) {
   EXPECT_EQ(noonOf("2024"), noonOf("2024-01-01"));
   EXPECT_EQ(noonOf("2024-03"), noonOf("2024-03-01"));

@@ -48,7 +48,7 @@ ScoreView makeView(std::vector<std::optional<double>> series, std::optional<doub
 ScoreView goalView(const ScoreIndex& index, const Goal& goal, const DateKey& ref, int n) {
   const WeekKey startWeek = weekOf(goal.startDate);
   return viewOf(ref, n, [&](const WeekKey& week, const std::optional<DateKey>& through) {
-    if (keyBefore(week, startWeek)) return std::optional<double>();
+    if (week < startWeek) return std::optional<double>();
     return goalWeekScore(index, goal, week, through);
   });
 }
@@ -70,7 +70,7 @@ MeasureView measureView(const ScoreIndex& index, const Measure& measure, const G
                         const DateKey& ref, int n) {
   const WeekKey startWeek = weekOf(goal.startDate);
   const auto resultOf = [&](const WeekKey& week, const std::optional<DateKey>& through) {
-    if (keyBefore(week, startWeek)) return WeekResult{};
+    if (week < startWeek) return WeekResult{};
     return weekResult(measure, index, week, WeekOptions{through, goal.endDate});
   };
 

@@ -27,10 +27,10 @@ WeekResult doneOrNotResult(const MeasureDays& days, Window w, const DateKey& to,
                            const std::optional<DateKey>& goalEnd) {
   WeekResult result;
   result.entries = entriesIn(days, w);
-  if (days.firstDone && !keyBefore(to, *days.firstDone)) {
+  if (days.firstDone && *days.firstDone <= to) {
     result.actual = 1;
     result.score = 100;
-  } else if (goalEnd && keyBefore(*goalEnd, to)) {
+  } else if (goalEnd && *goalEnd < to) {
     // The goal ran out before it was done.
     result.actual = 0;
     result.score = 0;
@@ -76,23 +76,21 @@ WeekResult weekResult(const Measure& measure, const ScoreIndex& index, const Wee
                       const WeekOptions& options) {
   const MeasureDays* days = checkInDaysOf(index, measure.id);
   DateKey to = weekEndOf(week);
-  if (options.through && keyBefore(*options.through, to)) to = *options.through;
+  if (options.through && *options.through < to) to = *options.through;
   const bool carriesForward =
       measure.kind == MeasureKind::moveNumber || measure.kind == MeasureKind::doneOrNot;
 
   if (days == nullptr) {
     // Never checked in: only a done-or-not whose goal has run out scores.
-    if (measure.kind == MeasureKind::doneOrNot && options.goalEnd && keyBefore(*options.goalEnd, to))
+    if (measure.kind == MeasureKind::doneOrNot && options.goalEnd && *options.goalEnd < to)
       return {0.0, 0.0, 0};
     return {};
   }
 
   const auto begin = days->dates.begin();
   Window window;
-  // Every week of every view searches a measure's days twice.
-  const auto less = [](const DateKey& a, const DateKey& b) { return keyBefore(a, b); };
-  window.first = static_cast<std::size_t>(std::lower_bound(begin, days->dates.end(), week, less) - begin);
-  window.end = static_cast<std::size_t>(std::upper_bound(begin, days->dates.end(), to, less) - begin);
+  window.first = static_cast<std::size_t>(std::lower_bound(begin, days->dates.end(), week) - begin);
+  window.end = static_cast<std::size_t>(std::upper_bound(begin, days->dates.end(), to) - begin);
   // A window stopped before its Monday holds nothing.
   window.first = std::min(window.first, window.end);
 
