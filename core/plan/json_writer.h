@@ -20,13 +20,13 @@ class JsonWriter {
   void startArray();
   void endArray();
   // The name of the next member of the open object.
-  void key(std::string_view name);
-  void string(std::string_view text);
+  void key(std::string_view name) { keyChars(name.data(), name.size()); }
+  void string(std::string_view text) { stringChars(text.data(), text.size()); }
   void number(double value);
   void boolean(bool value);
   void null();
   // A value that is already JSON text, written as it is.
-  void raw(std::string_view json);
+  void raw(std::string_view json) { rawChars(json.data(), json.size()); }
 
   // Room for `bytes` more without growing, for a caller that knows the size.
   void reserve(std::size_t bytes);
@@ -42,8 +42,13 @@ class JsonWriter {
   }
 
  private:
+  // Texts cross calls as a pointer and a length: in the WebAssembly build a
+  // string_view passed by value goes through memory on every call.
+  void keyChars(const char* name, std::size_t size);
+  void stringChars(const char* text, std::size_t size);
+  void rawChars(const char* json, std::size_t size);
   void beforeValue();
-  void quoted(std::string_view text);
+  void quoted(const char* text, std::size_t size);
 
   // The text lives in out_[0, used_); the rest is room to write into, so a
   // character costs a store rather than a call into std::string (slow in the
