@@ -57,10 +57,11 @@ class JsonWriter {
     if (used_ == out_.size()) grow(1);
     out_[used_++] = c;
   }
-  void put(std::string_view text) {
-    if (out_.size() - used_ < text.size()) grow(text.size());
-    copyBytes(out_.data() + used_, text.data(), text.size());
-    used_ += text.size();
+  void put(std::string_view text) { putChars(text.data(), text.size()); }
+  void putChars(const char* text, std::size_t size) {
+    if (out_.size() - used_ < size) grow(size);
+    copyBytes(out_.data() + used_, text, size);
+    used_ += size;
   }
   // Most of what is written is a few bytes long (a name, an id, a date, a
   // number); such a piece is moved in two overlapping fixed-size loads and
