@@ -92,20 +92,4 @@ const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& mea
   return found == index.daysByMeasure.end() ? nullptr : &found->second;
 }
 
-std::span<const Measure* const> measuresOf(const ScoreIndex& index, const std::string& goalId) {
-  const auto found = index.measuresByGoal.find(goalId);
-  if (found == index.measuresByGoal.end()) return {};
-  return found->second;
-}
-
-std::span<const Goal> goalsOf(const ScoreIndex& index) {
-  if (index.goals == nullptr) return {};
-  return *index.goals;
-}
-
-std::span<const double> valuesOfDay(const MeasureDays& days, std::size_t day) {
-  const std::size_t begin = days.valuesStart[day];
-  return std::span<const double>(days.values).subspan(begin, days.valuesStart[day + 1] - begin);
-}
-
 }  // namespace lumaro

@@ -48,13 +48,27 @@ void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
 // The check-in days of a measure; null when it has none.
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId);
 
+// These three are asked for every week of every view. They are defined here,
+// to be inlined: in the WebAssembly build a span returned from a call comes
+// back through memory on the stack.
+
 // A goal's measures in plan order; empty for an unknown goal.
-std::span<const Measure* const> measuresOf(const ScoreIndex& index, const std::string& goalId);
+inline std::span<const Measure* const> measuresOf(const ScoreIndex& index, const std::string& goalId) {
+  const auto found = index.measuresByGoal.find(goalId);
+  if (found == index.measuresByGoal.end()) return {};
+  return found->second;
+}
 
 // The plan's goals; empty for an index that was never built.
-std::span<const Goal> goalsOf(const ScoreIndex& index);
+inline std::span<const Goal> goalsOf(const ScoreIndex& index) {
+  if (index.goals == nullptr) return {};
+  return *index.goals;
+}
 
 // The values entered for the `day`-th date of `days`, in plan order.
-std::span<const double> valuesOfDay(const MeasureDays& days, std::size_t day);
+inline std::span<const double> valuesOfDay(const MeasureDays& days, std::size_t day) {
+  const std::size_t begin = days.valuesStart[day];
+  return std::span<const double>(days.values).subspan(begin, days.valuesStart[day + 1] - begin);
+}
 
 }  // namespace lumaro
