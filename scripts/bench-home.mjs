@@ -15,7 +15,8 @@
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
 //                 "open-goal" opens a goal's page from Home, "open-scorecard" a
 //                 scorecard's page, "reorder" moves a goal down on a scorecard's page,
-//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo")
+//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo",
+//                 "tick" ticks a Me Do in To Do for Me on Home)
 //   --history-memory  instead of timing, what the undo history holds on the heavy
 //                 plan: the page's heap (after collecting garbage) with a full
 //                 history of check-ins and of goal removals, against none
@@ -128,6 +129,23 @@ const taps = {
       await page.locator('.toast__undo').first().waitFor();
     },
     control: { selector: '.toast__undo', text: 'Undo' },
+  },
+  tick: {
+    route: 'home',
+    what: 'ticking a Me Do in To Do for Me on Home (one is added before each press)',
+    async before(page, i) {
+      await page.evaluate((n) => window.__LUMARO_STORE__.addMeDo({ item: `Call the bank ${n}` }), i);
+      await page.locator('.home-todo__row:not(.is-done) [role=checkbox]').first().waitFor();
+    },
+    control: { selector: '.home-todo__row:not(.is-done) [role=checkbox]', text: '' },
+    // A Me Do ticked keeps its place until Home is left: leaving and coming back clears them.
+    async after(page) {
+      await page.evaluate(() => {
+        window.__LUMARO_STORE__.navigate('plans');
+        window.__LUMARO_STORE__.navigate('home');
+      });
+      await page.locator('.home-todo').waitFor();
+    },
   },
   'open-goal': {
     route: 'home',
@@ -368,7 +386,7 @@ async function timeTaps() {
   const cdp = flags['profile-tap'] ? await context.newCDPSession(page) : null;
   for (let i = 0; i < runs + 2; i += 1) {
     if (i === 2) await startWatching(page, cdp);
-    await tap.before?.(page);
+    await tap.before?.(page, i);
     const timed = await page.evaluate(press, tap.control);
     if (timed.missing) throw new Error(`No control ${JSON.stringify(tap.control)} on ${route}.`);
     await new Promise((resolve) => setTimeout(resolve, watchAfterTapMs));
@@ -478,7 +496,14 @@ function tapBreakdown(trace) {
       perTap[at].set(kind, spans);
     }
   }
-  return kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
+  const byKind = kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
+  // The thread's own CPU time in the tasks of each tap (the click's task
+  // included): on a shared machine the wall times above also hold the time
+  // the thread waited for a core, this does not.
+  const busy = windows
+    .filter((w) => w.to !== null)
+    .map((w) => onMain.filter((e) => e.name === 'RunTask' && e.ts < w.to && e.ts + (e.dur ?? 0) > w.from).reduce((sum, e) => sum + (e.tdur ?? 0) / 1000, 0));
+  return [...byKind, ["the page's thread busy, its own CPU time (all tasks)", busy]];
 }
 
 /**
