@@ -138,11 +138,14 @@ const taps = {
       await page.locator('.home-todo__row:not(.is-done) [role=checkbox]').first().waitFor();
     },
     control: { selector: '.home-todo__row:not(.is-done) [role=checkbox]', text: '' },
-    // A Me Do ticked keeps its place until Home is left: leaving and coming back clears them.
+    // The Me Do goes again, and Home is left and opened again (a Me Do
+    // ticked keeps its place until Home is left), so every press starts alike.
     async after(page) {
       await page.evaluate(() => {
-        window.__LUMARO_STORE__.navigate('plans');
-        window.__LUMARO_STORE__.navigate('home');
+        const store = window.__LUMARO_STORE__;
+        for (const meDo of store.getState().data.meDos.slice()) store.removeMeDo(meDo.id);
+        store.navigate('plans');
+        store.navigate('home');
       });
       await page.locator('.home-todo').waitFor();
     },
