@@ -24,6 +24,7 @@
 //                 e.g. --route goal.first --press "Check in"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
+//   --no-tap      time only the start-up
 //   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
 //                 Chrome's DevTools); build the module with names to read it
 //                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
@@ -65,6 +66,7 @@ const { values: flags, positionals } = parseArgs({
     press: { type: 'string' },
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
+    'no-tap': { type: 'boolean', default: false },
     'history-memory': { type: 'boolean', default: false },
     profile: { type: 'string' },
     'profile-tap': { type: 'string' },
@@ -529,7 +531,7 @@ try {
   if (flags['history-memory']) await historyMemory();
   else {
     if (!flags['no-start']) await timeStartUps();
-    await timeTaps();
+    if (!flags['no-tap']) await timeTaps();
   }
 } finally {
   await browser?.close();

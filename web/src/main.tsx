@@ -5,9 +5,12 @@ import './styles/page.css';
 import './controls/controls.css';
 import './frame/frame.css';
 import { call, callWithText, loadCore } from './core/core';
+import { beginLoadingCore } from './core/wasm-module';
 import { App } from './app/App';
 import { readStartOptions } from './app/start-options';
 
+// The module compiles while the first screen is drawn, not after it.
+beginLoadingCore();
 const core = { load: loadCore, call, callWithText };
 const options = readStartOptions(window.__LUMARO__);
 const root = document.getElementById('root');

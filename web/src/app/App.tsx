@@ -16,6 +16,7 @@ import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
 import { AppContext, useApp, useStoreSelect, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
+import { PagePending, usePageAfterFrame } from './first-page';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
 import type { PlanStore } from '../store/plan-store';
@@ -82,9 +83,15 @@ function Root({ options }: { options: StartOptions }) {
   // The same element while the route holds, so a change of the frame's facts
   // (points after a check-in) does not draw the page again: the page follows
   // the plan by itself.
+  const pageShown = usePageAfterFrame();
   const page = useMemo(
-    () => <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={options.failPage} />,
-    [route, title, scorecardIds, options.failPage],
+    () =>
+      pageShown ? (
+        <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={options.failPage} />
+      ) : (
+        <PagePending />
+      ),
+    [pageShown, route, title, scorecardIds, options.failPage],
   );
   if (bootState.booting) return <BootScreen />;
   return (
