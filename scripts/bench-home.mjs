@@ -258,6 +258,8 @@ async function openHeavy(context, profileTo = null) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(profileTo, JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the start-up to ${profileTo}`);
@@ -288,6 +290,7 @@ const startSteps = [
   ['lumaro:start-core', "start-up: the core makes the plan of it and opens it"],
   ['lumaro:start-parse', "start-up: the page's copy parsed from the text"],
   ['lumaro:started', 'start-up: store and saving ready (from navigation)'],
+  ['lumaro:frame-drawn', 'start-up: the frame drawn, its page next (from navigation)'],
   ['lumaro:home-painted', 'start-up: Home first painted (from navigation)'],
 ];
 const saveSteps = [
@@ -433,6 +436,8 @@ async function startWatching(page, cdp) {
 /** Ends the profile and the trace; gives each kind of work's milliseconds per tap when tracing. */
 async function stopWatching(cdp) {
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(flags['profile-tap'], JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the timed taps to ${flags['profile-tap']}`);

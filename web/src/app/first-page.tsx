@@ -4,13 +4,17 @@
 // placeholder where the page goes, then the page itself. Later routes draw
 // their page at once.
 import { useEffect, useState } from 'preact/hooks';
+import { markNow } from '../platform/timing';
 
 /** False for the root's first drawing, true once that drawing is on screen. */
 export function usePageAfterFrame(): boolean {
   const [shown, setShown] = useState(false);
   // Effects run in a task after the frame is painted, so the page's drawing
   // that this starts is a task of its own.
-  useEffect(() => setShown(true), []);
+  useEffect(() => {
+    markNow('lumaro:frame-drawn');
+    setShown(true);
+  }, []);
   return shown;
 }
 
