@@ -284,6 +284,8 @@ const pageTimings = (page, names) =>
   );
 
 const startSteps = [
+  ['lumaro:script-run', "start-up: the page's script runs (from navigation)"],
+  ['lumaro:core-compiled', 'start-up: the module compiled (from navigation)'],
   ['lumaro:core-loaded', 'start-up: the core loaded and compiled (from navigation)'],
   ['lumaro:start-read', 'start-up: reading the stored text'],
   ['lumaro:start-check', "start-up: the core parses and checks the stored text"],

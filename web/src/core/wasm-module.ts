@@ -1,6 +1,7 @@
 // Finds and starts the core's WebAssembly build (made by scripts/build-wasm.sh
 // into ./wasm/). Globs rather than plain imports, so the page still builds and
 // can say in words that the core is missing when the build is absent.
+import { markNow } from '../platform/timing';
 import type { Result } from './protocol';
 
 /** The part of the Emscripten module the page uses; `text` is attached beside the request (TextCommands). */
@@ -67,7 +68,13 @@ export function beginLoadingCore(): void {
   if (early || url === null || !load) return;
   if (typeof fetch !== 'function' || typeof WebAssembly?.compileStreaming !== 'function') return;
   // A failure here leaves the loader to fetch the module itself, and to say why it could not.
-  early = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).catch(() => null);
+  early = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).then(
+    (compiled) => {
+      markNow('lumaro:core-compiled');
+      return compiled;
+    },
+    () => null,
+  );
   load().catch(() => null);
 }
 
