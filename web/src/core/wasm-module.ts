@@ -67,8 +67,10 @@ export function beginLoadingCore(): void {
   const load = factories['./wasm/lumaro-core.mjs'];
   if (early || url === null || !load) return;
   if (typeof fetch !== 'function' || typeof WebAssembly?.compileStreaming !== 'function') return;
-  // A failure here leaves the loader to fetch the module itself, and to say why it could not.
-  early = WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' })).then(
+  // The built page's first lines may have started it already (web/build-plugins/compile-core-early.ts).
+  // A failure leaves the loader to fetch the module itself, and to say why it could not.
+  const started = (globalThis as { __LUMARO_CORE_MODULE__?: Promise<WebAssembly.Module | null> | null }).__LUMARO_CORE_MODULE__;
+  early = (started ?? WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }))).then(
     (compiled) => {
       markNow('lumaro:core-compiled');
       return compiled;
