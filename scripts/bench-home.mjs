@@ -25,6 +25,7 @@
 //                 e.g. --route goal.first --press "Check in"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
+//   --no-tap      time only the start-up
 //   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
 //                 Chrome's DevTools); build the module with names to read it
 //                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
@@ -66,6 +67,7 @@ const { values: flags, positionals } = parseArgs({
     press: { type: 'string' },
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
+    'no-tap': { type: 'boolean', default: false },
     'history-memory': { type: 'boolean', default: false },
     profile: { type: 'string' },
     'profile-tap': { type: 'string' },
@@ -277,6 +279,8 @@ async function openHeavy(context, profileTo = null) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(profileTo, JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the start-up to ${profileTo}`);
@@ -301,12 +305,15 @@ const pageTimings = (page, names) =>
   );
 
 const startSteps = [
+  ['lumaro:script-run', "start-up: the page's script runs (from navigation)"],
+  ['lumaro:core-compiled', 'start-up: the module compiled (from navigation)'],
   ['lumaro:core-loaded', 'start-up: the core loaded and compiled (from navigation)'],
   ['lumaro:start-read', 'start-up: reading the stored text'],
   ['lumaro:start-check', "start-up: the core parses and checks the stored text"],
   ['lumaro:start-core', "start-up: the core makes the plan of it and opens it"],
   ['lumaro:start-parse', "start-up: the page's copy parsed from the text"],
   ['lumaro:started', 'start-up: store and saving ready (from navigation)'],
+  ['lumaro:frame-drawn', 'start-up: the frame drawn, its page next (from navigation)'],
   ['lumaro:home-painted', 'start-up: Home first painted (from navigation)'],
 ];
 const saveSteps = [
@@ -452,6 +459,8 @@ async function startWatching(page, cdp) {
 /** Ends the profile and the trace; gives each kind of work's milliseconds per tap when tracing. */
 async function stopWatching(cdp) {
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(flags['profile-tap'], JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the timed taps to ${flags['profile-tap']}`);
@@ -557,7 +566,7 @@ try {
   if (flags['history-memory']) await historyMemory();
   else {
     if (!flags['no-start']) await timeStartUps();
-    await timeTaps();
+    if (!flags['no-tap']) await timeTaps();
   }
 } finally {
   await browser?.close();

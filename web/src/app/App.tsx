@@ -17,6 +17,7 @@ import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
 import { AppContext, useApp, useStoreSelect, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
+import { PagePending, usePageAfterFrame } from './first-page';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
 import type { PlanStore } from '../store/plan-store';
@@ -73,11 +74,14 @@ function Root({ options }: { options: StartOptions }) {
   useThemeSetting(theme);
   useEffect(() => installClickGuard(window, store), [store]);
 
+  // The first route's page is drawn in the task after the frame around it.
+  const pageShown = usePageAfterFrame();
+
   if (bootState.booting) return <BootScreen />;
   return (
     <FrameFactsHost>
       <ErrorBoundary whole>
-        <FramedPage failPage={options.failPage} />
+        <FramedPage failPage={options.failPage} pageShown={pageShown} />
       </ErrorBoundary>
       {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
@@ -103,7 +107,7 @@ function FrameFactsHost({ children }: { children: ComponentChildren }) {
 }
 
 /** The frame around the page of the current route. */
-function FramedPage({ failPage }: { failPage: StartOptions['failPage'] }) {
+function FramedPage({ failPage, pageShown }: { failPage: StartOptions['failPage']; pageShown: boolean }) {
   const facts = useFrameFacts();
   const { route, goals } = useStoreSelect((state) => ({ route: state.route, goals: state.data.goals }));
   const title = pageTitle(route, goals, facts.scorecards);
@@ -112,8 +116,13 @@ function FramedPage({ failPage }: { failPage: StartOptions['failPage'] }) {
   // (points after a check-in) does not draw the page again: the page follows
   // the plan by itself.
   const page = useMemo(
-    () => <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={failPage} />,
-    [route, title, scorecardIds, failPage],
+    () =>
+      pageShown ? (
+        <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={failPage} />
+      ) : (
+        <PagePending />
+      ),
+    [pageShown, route, title, scorecardIds, failPage],
   );
   return <Frame facts={facts} page={page} />;
 }
