@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "plan/json_number.h"
 
 namespace lumaro {
 namespace {
@@ -40,6 +44,34 @@ TEST(JsonWriter, EscapesAsJsonStringifyWhereverTheCharacterFalls) {
       out.string(text);
       EXPECT_EQ(out.take(), stringified(text)) << "at " << at;
     }
+    // Short texts, which are looked at and copied whole, with the character
+    // last or not at all.
+    for (std::size_t length = 0; length <= 17; ++length) {
+      for (const std::string& text : {plain.substr(0, length), plain.substr(0, length) + odd}) {
+        JsonWriter out;
+        out.key(text);
+        out.string(text);
+        EXPECT_EQ(out.take(), stringified(text) + ":" + stringified(text)) << "length " << length;
+      }
+    }
+  }
+}
+
+TEST(JsonWriter, WritesWholeNumbersAsNumberTextDoes) {
+  // Whole numbers take the writer's own path; every digit count, both signs,
+  // the eight-digit steps it splits at, and the edges of exact whole doubles.
+  std::vector<double> values = {0.0, -0.0, 99999999, 100000000, 100000001, 1719662460000, 9007199254740991,
+                                9007199254740992, 1e21, 0.5, -2.5, 1e-7,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+  for (double power = 1; power < 1e17; power *= 10)
+    for (double value : {power - 1, power, power + 7}) {
+      values.push_back(value);
+      values.push_back(-value);
+    }
+  for (double value : values) {
+    JsonWriter out;
+    out.number(value);
+    EXPECT_EQ(out.take(), numberText(value)) << value;
   }
 }
 
