@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and size of the app, each beside its floor and its goal:
 #   - the desktop app from process start to its first painted Home (the
-#     example plan), and its memory at idle, against the same shell showing
-#     an empty page (--empty-page);
+#     example plan, and the heavy plan stored), and its memory at idle,
+#     against the same shell showing an empty page (--empty-page);
 #   - the page in Chromium, against an empty page in the same browser;
 #   - the executable's size and the page's compressed script, styles and module;
 #   - the core's heavy-plan steps natively and as WebAssembly.
@@ -39,8 +39,18 @@ echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== sizes" >&2
 node "$here/sizes.mjs" "$app" "$dist" >"$out/sizes.json"
 
+# With the heavy plan's writer built, the desktop app is also timed with that
+# plan stored (stored once under WebKitWebDriver; each run starts on a copy).
+heavy=()
+if [[ -x $native/core/bench/heavy_plan_json ]] && command -v WebKitWebDriver >/dev/null; then
+  "$native/core/bench/heavy_plan_json" 2026-12-15 >"$out/heavy-plan.json"
+  heavy=("$out/heavy-plan.json" WebKitWebDriver)
+else
+  echo "== no heavy_plan_json or WebKitWebDriver: the desktop start with the heavy plan is left out" >&2
+fi
 echo "== desktop app, $runs runs of each (Xvfb)" >&2
-xvfb-run -a -s "-screen 0 1920x1080x24" node "$here/desktop.mjs" "$app" "$runs" >"$out/desktop.json"
+xvfb-run -a -s "-screen 0 1920x1080x24" node "$here/desktop.mjs" "$app" "$runs" "${heavy[@]}" >"$out/desktop.json"
+rm -f "$out/heavy-plan.json"
 
 echo "== the page in Chromium, $runs runs of each" >&2
 node "$here/browser.mjs" "$root" "$dist" "$runs" >"$out/browser.json"

@@ -15,7 +15,8 @@
 //   --tap NAME    a prepared tap from `taps` below ("check-in" by default on Home;
 //                 "open-goal" opens a goal's page from Home, "open-scorecard" a
 //                 scorecard's page, "reorder" moves a goal down on a scorecard's page,
-//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo")
+//                 "undo-check-in" and "undo-remove-goal" undo a change with a toast's "Undo",
+//                 "tick" ticks a Me Do in To Do for Me on Home)
 //   --history-memory  instead of timing, what the undo history holds on the heavy
 //                 plan: the page's heap (after collecting garbage) with a full
 //                 history of check-ins and of goal removals, against none
@@ -24,6 +25,7 @@
 //                 e.g. --route goal.first --press "Check in"
 //   --width PX    the window's width (1280 by default; 390 for the phone form)
 //   --no-start    time only the tap
+//   --no-tap      time only the start-up
 //   --profile F   write a CPU profile of the first start-up to F (.cpuprofile, for
 //                 Chrome's DevTools); build the module with names to read it
 //                 (LUMARO_WASM_NAMES=1 bash scripts/build-wasm.sh)
@@ -65,6 +67,7 @@ const { values: flags, positionals } = parseArgs({
     press: { type: 'string' },
     width: { type: 'string', default: '1280' },
     'no-start': { type: 'boolean', default: false },
+    'no-tap': { type: 'boolean', default: false },
     'history-memory': { type: 'boolean', default: false },
     profile: { type: 'string' },
     'profile-tap': { type: 'string' },
@@ -128,6 +131,26 @@ const taps = {
       await page.locator('.toast__undo').first().waitFor();
     },
     control: { selector: '.toast__undo', text: 'Undo' },
+  },
+  tick: {
+    route: 'home',
+    what: 'ticking a Me Do in To Do for Me on Home (one is added before each press)',
+    async before(page, i) {
+      await page.evaluate((n) => window.__LUMARO_STORE__.addMeDo({ item: `Call the bank ${n}` }), i);
+      await page.locator('.home-todo__row:not(.is-done) [role=checkbox]').first().waitFor();
+    },
+    control: { selector: '.home-todo__row:not(.is-done) [role=checkbox]', text: '' },
+    // The Me Do goes again, and Home is left and opened again (a Me Do
+    // ticked keeps its place until Home is left), so every press starts alike.
+    async after(page) {
+      await page.evaluate(() => {
+        const store = window.__LUMARO_STORE__;
+        for (const meDo of store.getState().data.meDos.slice()) store.removeMeDo(meDo.id);
+        store.navigate('plans');
+        store.navigate('home');
+      });
+      await page.locator('.home-todo').waitFor();
+    },
   },
   'open-goal': {
     route: 'home',
@@ -256,6 +279,8 @@ async function openHeavy(context, profileTo = null) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(profileTo, JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the start-up to ${profileTo}`);
@@ -280,12 +305,15 @@ const pageTimings = (page, names) =>
   );
 
 const startSteps = [
+  ['lumaro:script-run', "start-up: the page's script runs (from navigation)"],
+  ['lumaro:core-compiled', 'start-up: the module compiled (from navigation)'],
   ['lumaro:core-loaded', 'start-up: the core loaded and compiled (from navigation)'],
   ['lumaro:start-read', 'start-up: reading the stored text'],
   ['lumaro:start-check', "start-up: the core parses and checks the stored text"],
   ['lumaro:start-core', "start-up: the core makes the plan of it and opens it"],
   ['lumaro:start-parse', "start-up: the page's copy parsed from the text"],
   ['lumaro:started', 'start-up: store and saving ready (from navigation)'],
+  ['lumaro:frame-drawn', 'start-up: the frame drawn, its page next (from navigation)'],
   ['lumaro:home-painted', 'start-up: Home first painted (from navigation)'],
 ];
 const saveSteps = [
@@ -368,7 +396,7 @@ async function timeTaps() {
   const cdp = flags['profile-tap'] ? await context.newCDPSession(page) : null;
   for (let i = 0; i < runs + 2; i += 1) {
     if (i === 2) await startWatching(page, cdp);
-    await tap.before?.(page);
+    await tap.before?.(page, i);
     const timed = await page.evaluate(press, tap.control);
     if (timed.missing) throw new Error(`No control ${JSON.stringify(tap.control)} on ${route}.`);
     await new Promise((resolve) => setTimeout(resolve, watchAfterTapMs));
@@ -431,6 +459,8 @@ async function startWatching(page, cdp) {
 /** Ends the profile and the trace; gives each kind of work's milliseconds per tap when tracing. */
 async function stopWatching(cdp) {
   if (cdp) {
+    // The second after the drawing is watched for long tasks too.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
     const { profile } = await cdp.send('Profiler.stop');
     writeFileSync(flags['profile-tap'], JSON.stringify(profile));
     console.log(`  wrote a CPU profile of the timed taps to ${flags['profile-tap']}`);
@@ -478,7 +508,14 @@ function tapBreakdown(trace) {
       perTap[at].set(kind, spans);
     }
   }
-  return kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
+  const byKind = kinds.map(([kind]) => [kind, perTap.map((tapKinds) => (tapKinds.get(kind) ?? []).reduce((sum, [a, b]) => sum + (b - a) / 1000, 0))]);
+  // The thread's own CPU time in the tasks of each tap (the click's task
+  // included): on a shared machine the wall times above also hold the time
+  // the thread waited for a core, this does not.
+  const busy = windows
+    .filter((w) => w.to !== null)
+    .map((w) => onMain.filter((e) => e.name === 'RunTask' && e.ts < w.to && e.ts + (e.dur ?? 0) > w.from).reduce((sum, e) => sum + (e.tdur ?? 0) / 1000, 0));
+  return [...byKind, ["the page's thread busy, its own CPU time (all tasks)", busy]];
 }
 
 /**
@@ -529,7 +566,7 @@ try {
   if (flags['history-memory']) await historyMemory();
   else {
     if (!flags['no-start']) await timeStartUps();
-    await timeTaps();
+    if (!flags['no-tap']) await timeTaps();
   }
 } finally {
   await browser?.close();

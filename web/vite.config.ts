@@ -1,8 +1,10 @@
 import { defineConfig } from 'vitest/config';
+import { compileCoreEarly } from './build-plugins/compile-core-early';
 
 export default defineConfig({
   // Relative URLs: the same build is served from lumaro://app/ and from any folder.
   base: './',
+  plugins: [compileCoreEarly()],
   // Vite 8 transforms with oxc; its JSX settings replace esbuild's.
   oxc: { jsx: { runtime: 'automatic', importSource: 'preact' } },
   build: {

@@ -1,18 +1,20 @@
 // Times the desktop app from process start to its first painted Home, and
 // reads its memory at idle, against the same shell showing an empty page.
 //
-//   node desktop.mjs <lumaro executable> <runs>
+//   node desktop.mjs <lumaro executable> <runs> [<heavy plan JSON file> <WebKitWebDriver>]
 //
 // Runs on the display in DISPLAY (bench-app.sh starts Xvfb). Each run starts
-// with empty storage in a folder of its own, so Home shows the example plan.
-// Prints one JSON record.
+// with empty storage in a folder of its own, so Home shows the example plan;
+// given the heavy plan, a third kind of run starts with it stored (a copy of
+// a folder made once under WebDriver, heavy-home.mjs). Prints one JSON record.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { homeEnv, prepareHeavyHome } from './heavy-home.mjs';
 import { median, sleep } from './stats.mjs';
 
-const [binary, runsText = '7'] = process.argv.slice(2);
+const [binary, runsText = '7', heavyPlanFile, driverPath] = process.argv.slice(2);
 const runs = Number(runsText);
 const settleMs = 1500; // after the paint, before idle memory is read
 const sampleMs = 2000; // idle memory is sampled over this long
@@ -21,7 +23,9 @@ const giveUpMs = 60000;
 const modes = {
   app: { args: ['--report-marks'], mark: 'lumaro:home-painted' },
   floor: { args: ['--report-marks', '--empty-page'], mark: 'lumaro:empty-painted' },
+  heavy: { args: ['--report-marks'], mark: 'lumaro:home-painted' },
 };
+let heavyHome = null;
 
 /** Every process below `root` (WebKit's web and network processes, bubblewrap's helpers). */
 function descendants(root) {
@@ -78,13 +82,8 @@ function memory(root) {
 
 async function once(mode) {
   const home = mkdtempSync(join(tmpdir(), 'lumaro-bench-'));
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-  };
+  if (mode === 'heavy') cpSync(heavyHome, home, { recursive: true });
+  const env = homeEnv(home);
   const started = performance.now();
   const child = spawn(binary, modes[mode].args, { env, stdio: ['ignore', 'pipe', 'ignore'] });
   try {
@@ -96,7 +95,11 @@ async function once(mode) {
         const line = text.split('\n').find((l) => l.startsWith(`mark ${modes[mode].mark} `));
         if (line) {
           clearTimeout(timer);
-          resolve({ wallMs: performance.now() - started, pageMs: Number(line.split(' ')[2]) });
+          // Every mark the page made on the way, for seeing where its part went.
+          const marks = Object.fromEntries(
+            text.split('\n').filter((l) => l.startsWith('mark ')).map((l) => [l.split(' ')[1], Number(l.split(' ')[2])]),
+          );
+          resolve({ wallMs: performance.now() - started, pageMs: Number(line.split(' ')[2]), marks });
         }
       });
       child.once('exit', (code) => reject(new Error(`the app ended (${code}) before painting`)));
@@ -125,15 +128,23 @@ async function once(mode) {
   }
 }
 
-const results = { app: [], floor: [] };
-// One warm-up pair loads the libraries into the page cache; later starts
-// are cold for the process, not for the disk.
-await once('floor');
-await once('app');
-for (let i = 0; i < runs; i += 1) {
-  // Interleaved, so a busy moment of the machine falls on both sides.
-  results.floor.push(await once('floor'));
-  results.app.push(await once('app'));
+const results = { app: [], floor: [], heavy: [] };
+if (heavyPlanFile) {
+  const planText = readFileSync(heavyPlanFile, 'utf8');
+  const person = JSON.parse(planText).profile.name.split(' ')[0];
+  heavyHome = await prepareHeavyHome(binary, driverPath ?? 'WebKitWebDriver', planText, person);
+}
+const kinds = heavyHome ? ['floor', 'app', 'heavy'] : ['floor', 'app'];
+try {
+  // One warm-up of each loads the libraries into the page cache; later
+  // starts are cold for the process, not for the disk.
+  for (const mode of kinds) await once(mode);
+  for (let i = 0; i < runs; i += 1) {
+    // Interleaved, so a busy moment of the machine falls on every side.
+    for (const mode of kinds) results[mode].push(await once(mode));
+  }
+} finally {
+  if (heavyHome) rmSync(heavyHome, { recursive: true, force: true });
 }
 
 function summary(list) {
@@ -143,9 +154,18 @@ function summary(list) {
     startMs: median(list.map((r) => r.wallMs)),
     startRunsMs: list.map((r) => Math.round(r.wallMs)),
     pageMs: median(list.map((r) => r.pageMs)),
+    pageRunsMs: list.map((r) => Math.round(r.pageMs)),
+    marks: list.map((r) => r.marks),
     pssKb: median(list.map((r) => r.pssKb)),
     pssRunsKb: list.map((r) => r.pssKb),
     pssByNameKb: byName,
   };
 }
-console.log(JSON.stringify({ runs, app: summary(results.app), floor: summary(results.floor) }));
+console.log(
+  JSON.stringify({
+    runs,
+    app: summary(results.app),
+    floor: summary(results.floor),
+    ...(heavyHome ? { heavy: summary(results.heavy) } : {}),
+  }),
+);

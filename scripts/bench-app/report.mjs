@@ -30,11 +30,17 @@ if (desktop) {
   console.log('|---|---:|---:|---:|---:|---|');
   console.log(`| process start to first painted Home | ${ms(desktop.app.startMs)} | ${ms(desktop.floor.startMs)} | ${times(start)} | ≤ 1.25× | ${verdict(start <= 1.25)} |`);
   console.log(`| of which: page navigation to paint (the example plan) | ${ms(desktop.app.pageMs)} | ${ms(desktop.floor.pageMs)} | | ≤ 300 ms | ${verdict(desktop.app.pageMs <= 300)} |`);
+  if (desktop.heavy) {
+    console.log(`| of which: page navigation to paint, the heavy plan stored | ${ms(desktop.heavy.pageMs)} | ${ms(desktop.floor.pageMs)} | | ≤ 500 ms | ${verdict(desktop.heavy.pageMs <= 500)} |`);
+  }
   console.log(`| memory at idle (PSS, all processes) | ${mb(desktop.app.pssKb)} | ${mb(desktop.floor.pssKb)} | ${times(memory)} | ≤ 1.2× | ${verdict(memory <= 1.2)} |`);
   for (const name of Object.keys(desktop.app.pssByNameKb)) {
     console.log(`| of which: ${name} | ${mb(desktop.app.pssByNameKb[name])} | ${mb(desktop.floor.pssByNameKb[name] ?? 0)} | | | |`);
   }
-  console.log(`\nRuns, start (ms): app ${desktop.app.startRunsMs.join(', ')}; floor ${desktop.floor.startRunsMs.join(', ')}.\n`);
+  console.log(`\nRuns, start (ms): app ${desktop.app.startRunsMs.join(', ')}; floor ${desktop.floor.startRunsMs.join(', ')}.`);
+  const pages = (runs) => (runs ? runs.join(', ') : 'not kept');
+  console.log(`Runs, the page's part (ms): app ${pages(desktop.app.pageRunsMs)}; floor ${pages(desktop.floor.pageRunsMs)}` +
+    (desktop.heavy ? `; heavy plan ${pages(desktop.heavy.pageRunsMs)}; its memory ${mb(desktop.heavy.pssKb)}.\n` : '.\n'));
 }
 
 const browser = read('browser.json');

@@ -145,8 +145,13 @@ export const tests = [
         assert.deepEqual(await brokenOver(page, '.home-due .home-button'), [], `due rows at ${width} px`);
         assert.deepEqual(await partedChanges(page), [], `Home at ${width} px`);
         // On the example plan two scorecards read So-so, beside a change in points.
-        await page.evaluate(() => localStorage.clear());
+        // Storage is cleared once the page is gone: a save it still had to
+        // make (the proposals it raised on opening) would otherwise land after.
         await page.close();
+        const setup = await context.newPage();
+        await setup.goto(new URL('manifest.webmanifest', url).href);
+        await setup.evaluate(() => localStorage.clear());
+        await setup.close();
         const plans = await openFrame(context, url, { width, height: 844, hash: '#plans' });
         // The card's name is its visible text: the scorecard's name, its face word and score.
         await plans.getByRole('button', { name: /Me and People.*So-so/ }).waitFor();

@@ -212,6 +212,14 @@ try {
     }
   });
 
+  await check("the built page's head starts compiling the core's module, allowed by the policy", async () => {
+    // Only the built page carries that script; the shell's small fixture has no module.
+    if (wasmModules.length === 0) return;
+    const early = await page.settle(`const early = window.__LUMARO_CORE_MODULE__;
+                                     return early ? early.then((m) => m instanceof WebAssembly.Module) : 'absent';`);
+    expectEqual(early, { ok: true, value: true }, 'the early compile');
+  });
+
   await check('an inline script added to the page does not run', async () => {
     const ran = await page.run(`const s = document.createElement('script');
                                 s.textContent = 'window.__lumaroInjected = true;';

@@ -1,5 +1,6 @@
 // The page: starts the core and the plan, then draws the root: the frame with
 // the page of the current route, the dialogs over it and the toasts on top.
+import type { ComponentChildren } from 'preact';
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import './notices.css';
 import { CheckInHost } from '../checkin/CheckInHost';
@@ -8,7 +9,7 @@ import type { Result, ScorecardId } from '../core/protocol';
 import { ErrorBoundary } from '../frame/ErrorBoundary';
 import { Frame } from '../frame/Frame';
 import { ProposalTimer } from '../frame/ProposalTimer';
-import { FrameFactsContext, useAskedFrameFacts } from '../frame/use-frame-facts';
+import { FrameFactsContext, useAskedFrameFacts, useFrameFacts } from '../frame/use-frame-facts';
 import { MeDoFormHost } from '../pages/me-do-form/MeDoFormHost';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
@@ -16,6 +17,7 @@ import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
 import { AppContext, useApp, useStoreSelect, type AppServices } from './app-context';
 import { ChoiceDialog } from './ChoiceDialog';
+import { PagePending, usePageAfterFrame } from './first-page';
 import { startPage, type CoreAccess, type Started } from './start';
 import type { StartOptions } from './start-options';
 import type { PlanStore } from '../store/plan-store';
@@ -64,33 +66,22 @@ export function App({ core, options, start = startPage }: Props) {
 
 function Root({ options }: { options: StartOptions }) {
   const { store, saving, boot } = useApp();
-  // Only what the root draws itself: a check-in redraws the page that shows
-  // it and the frame's facts, not the root.
-  const { route, goals, theme } = useStoreSelect((state) => ({
-    route: state.route,
-    goals: state.data.goals,
-    theme: state.data.settings.theme,
-  }));
+  // Only what the root draws itself: a change of the plan (a check-in)
+  // redraws the frame's facts and the page that shows it, not the root and
+  // the hosts below it.
+  const theme = useStoreSelect((state) => state.data.settings.theme);
   const bootState = useSubscribed(boot, boot.get);
-  const facts = useAskedFrameFacts();
   useThemeSetting(theme);
-  useScorecardHues(facts.scorecards);
   useEffect(() => installClickGuard(window, store), [store]);
 
-  const title = pageTitle(route, goals, facts.scorecards);
-  const scorecardIds = facts.scorecards.map((card) => card.id).join(' ');
-  // The same element while the route holds, so a change of the frame's facts
-  // (points after a check-in) does not draw the page again: the page follows
-  // the plan by itself.
-  const page = useMemo(
-    () => <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={options.failPage} />,
-    [route, title, scorecardIds, options.failPage],
-  );
+  // The first route's page is drawn in the task after the frame around it.
+  const pageShown = usePageAfterFrame();
+
   if (bootState.booting) return <BootScreen />;
   return (
-    <FrameFactsContext.Provider value={facts}>
+    <FrameFactsHost>
       <ErrorBoundary whole>
-        <Frame facts={facts} page={page} />
+        <FramedPage failPage={options.failPage} pageShown={pageShown} />
       </ErrorBoundary>
       {/* The core runs the proposal engine when this timer says (see ProposalTimer). */}
       <ProposalTimer />
@@ -99,8 +90,41 @@ function Root({ options }: { options: StartOptions }) {
       {bootState.choice && <ChoiceDialog choice={bootState.choice} saving={saving} />}
       <HistoryKeys store={store} />
       <ToastHost store={store} />
-    </FrameFactsContext.Provider>
+    </FrameFactsHost>
   );
+}
+
+/**
+ * Asks the frame's facts (the person, the scorecards) whenever the plan
+ * changes and gives them to everything below. Its children are the root's
+ * elements, unchanged when only the facts change, so only the readers of
+ * the facts draw again.
+ */
+function FrameFactsHost({ children }: { children: ComponentChildren }) {
+  const facts = useAskedFrameFacts();
+  useScorecardHues(facts.scorecards);
+  return <FrameFactsContext.Provider value={facts}>{children}</FrameFactsContext.Provider>;
+}
+
+/** The frame around the page of the current route. */
+function FramedPage({ failPage, pageShown }: { failPage: StartOptions['failPage']; pageShown: boolean }) {
+  const facts = useFrameFacts();
+  const { route, goals } = useStoreSelect((state) => ({ route: state.route, goals: state.data.goals }));
+  const title = pageTitle(route, goals, facts.scorecards);
+  const scorecardIds = facts.scorecards.map((card) => card.id).join(' ');
+  // The same element while the route holds, so a change of the frame's facts
+  // (points after a check-in) does not draw the page again: the page follows
+  // the plan by itself.
+  const page = useMemo(
+    () =>
+      pageShown ? (
+        <RoutePage route={route} title={title} scorecards={scorecardIds ? (scorecardIds.split(' ') as ScorecardId[]) : []} failPage={failPage} />
+      ) : (
+        <PagePending />
+      ),
+    [pageShown, route, title, scorecardIds, failPage],
+  );
+  return <Frame facts={facts} page={page} />;
 }
 
 /** The toasts, drawn again only when they change. */

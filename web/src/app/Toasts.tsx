@@ -41,7 +41,14 @@ export function Toasts({ toasts, onUndo }: Props) {
     if (shown.length === 0) {
       movedFor.current = null;
       setEdge('top');
-    } else keepClear();
+      return;
+    }
+    // Read in the next frame's callback, still before it paints: by then
+    // every part the same change redraws is in the page, so the browser lays
+    // it out once for both this reading and the frame, rather than here
+    // halfway through the redraw and again for the frame.
+    const frame = requestAnimationFrame(() => keepClearRef.current());
+    return () => cancelAnimationFrame(frame);
   }, [shown]);
 
   useEffect(() => {

@@ -22,9 +22,10 @@ export function usePageView<C extends CommandName>(
   options: { followPlan?: boolean; ask?: boolean } = {},
 ): Result<ValueOf<C>> {
   const { core } = useApp();
-  const plan = useStoreSelect((state) => state.data);
   const followPlan = options.followPlan ?? true;
   const ask = options.ask ?? true;
+  // A view that does not follow the plan does not draw again when it changes.
+  const plan = useStoreSelect((state) => (ask && followPlan ? state.data : null));
   const argsText = JSON.stringify(args);
   const earlier = useRef<Kept | null>(null);
   return useMemo(() => {
@@ -35,7 +36,7 @@ export function usePageView<C extends CommandName>(
     earlier.current = kept;
     return { ok: true, value: kept.view as ValueOf<C> };
     // The core holds the store's plan: a new plan value means a new view.
-  }, [core, command, argsText, followPlan ? plan : null, ask]);
+  }, [core, command, argsText, plan, ask]);
 }
 
 const notAsked = { ok: false, error: 'The view was not asked for.' } as const;

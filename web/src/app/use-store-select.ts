@@ -6,13 +6,24 @@ import type { PlanStore, StoreState } from '../store/plan-store';
 
 type Same<T> = (a: T, b: T) => boolean;
 
-/** Equal when both are the same value, or records whose fields are each the same value. */
+/**
+ * Equal when both are the same value, or plain records whose fields are each
+ * the same value. A list is the same only as itself: reading years of
+ * check-ins item by item on every change of the store would cost more than
+ * the redraw it saves.
+ */
 export function sameFields<T>(a: T, b: T): boolean {
   if (Object.is(a, b)) return true;
-  if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+  if (!isPlainRecord(a) || !isPlainRecord(b)) return false;
   const keys = Object.keys(a);
   if (keys.length !== Object.keys(b).length) return false;
   return keys.every((key) => Object.is((a as Record<string, unknown>)[key], (b as Record<string, unknown>)[key]));
+}
+
+function isPlainRecord(value: unknown): value is object {
+  if (typeof value !== 'object' || value === null) return false;
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
 }
 
 export function useSelected<T>(store: Pick<PlanStore, 'getState' | 'subscribe'>, select: (state: StoreState) => T, same: Same<T> = Object.is): T {

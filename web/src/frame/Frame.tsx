@@ -3,6 +3,7 @@
 // own error boundary, made afresh for every route so a failed page is tried
 // again on the next one.
 import type { ComponentChildren } from 'preact';
+import { useMemo } from 'preact/hooks';
 import { useStoreSelect } from '../app/app-context';
 import type { FrameFacts, ResolvedScorecard } from '../core/protocol';
 import { useDocumentTitle } from '../routes/document-title';
@@ -33,11 +34,16 @@ export function Frame({ facts, page }: Props) {
   const title = pageTitle(route, goals, facts.scorecards);
   useDocumentTitle(title);
 
-  const content = (
-    <>
-      <PageAnnouncer route={route} title={title} />
-      <ErrorBoundary key={pageKey(route)}>{page}</ErrorBoundary>
-    </>
+  // The same element while the route and the page hold, so the page's area
+  // is not drawn again when only the frame's facts change.
+  const content = useMemo(
+    () => (
+      <>
+        <PageAnnouncer route={route} title={title} />
+        <ErrorBoundary key={pageKey(route)}>{page}</ErrorBoundary>
+      </>
+    ),
+    [route, title, page],
   );
   return phone ? (
     <PhoneLayout facts={facts} title={phoneTitle(route, title, facts.scorecards, businessTerms)}>

@@ -2,7 +2,7 @@
 // whose "More" opens a sheet with the rest of the places.
 import type { ComponentChildren } from 'preact';
 import { ArrowLeft, CalendarCheck, Ellipsis, Sparkles } from 'lucide-preact';
-import { useState } from 'preact/hooks';
+import { useMemo, useState } from 'preact/hooks';
 import { useApp, useStoreSelect } from '../app/app-context';
 import { Logo } from '../controls/Logo';
 import type { FrameFacts } from '../core/protocol';
@@ -33,6 +33,46 @@ export function PhoneLayout({ facts, title, children }: Props) {
       </li>
     );
   };
+
+  // The same elements while what they show holds: a check-in changes the
+  // frame's facts (the person's points), not the tabs or the page's area.
+  const area = useMemo(() => <PageArea>{children}</PageArea>, [children]);
+  const tabBar = useMemo(
+    () => (
+      <nav class="tabbar" aria-label="Main">
+        <ul class="tabbar__list">
+          {tab(homeItem)}
+          {tab(plansItem)}
+          <li>
+            <button type="button" class="tab tab--checkin" onClick={() => store.openCheckIn()}>
+              <span class="tab__raised" aria-hidden="true">
+                <CalendarCheck size={24} />
+              </span>
+              <span class="tab__label">Check in</span>
+            </button>
+          </li>
+          {tab(meDosItem)}
+          <li>
+            <button
+              type="button"
+              class="tab"
+              aria-current={moreCurrent ? 'page' : undefined}
+              aria-haspopup="dialog"
+              aria-expanded={moreOpen ? 'true' : 'false'}
+              onClick={() => setMoreOpen(true)}
+            >
+              <Ellipsis size={22} aria-hidden="true" />
+              <span class="tab__label">More</span>
+            </button>
+          </li>
+        </ul>
+      </nav>
+    ),
+    // The tabs read only the route and whether More is open (the store and
+    // the setter stay the same).
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [route, moreOpen],
+  );
 
   return (
     <div class="phone" data-layout="phone">
@@ -65,35 +105,8 @@ export function PhoneLayout({ facts, title, children }: Props) {
           {facts.waiting > 0 && <span class="topbar__dot" aria-hidden="true" />}
         </button>
       </header>
-      <PageArea>{children}</PageArea>
-      <nav class="tabbar" aria-label="Main">
-        <ul class="tabbar__list">
-          {tab(homeItem)}
-          {tab(plansItem)}
-          <li>
-            <button type="button" class="tab tab--checkin" onClick={() => store.openCheckIn()}>
-              <span class="tab__raised" aria-hidden="true">
-                <CalendarCheck size={24} />
-              </span>
-              <span class="tab__label">Check in</span>
-            </button>
-          </li>
-          {tab(meDosItem)}
-          <li>
-            <button
-              type="button"
-              class="tab"
-              aria-current={moreCurrent ? 'page' : undefined}
-              aria-haspopup="dialog"
-              aria-expanded={moreOpen ? 'true' : 'false'}
-              onClick={() => setMoreOpen(true)}
-            >
-              <Ellipsis size={22} aria-hidden="true" />
-              <span class="tab__label">More</span>
-            </button>
-          </li>
-        </ul>
-      </nav>
+      {area}
+      {tabBar}
       {moreOpen && (
         <Dialog title="More" onClose={() => setMoreOpen(false)} class="more-sheet">
           <ul class="more-list">

@@ -1,7 +1,7 @@
 // The frame's facts from the core's `frame` view (the person, Ovrin's count,
 // the scorecards as this plan names and colours them, in scorecard order),
-// asked once per plan value by the root and shared with every page and
-// control through context.
+// asked once per plan value by the root's facts host and shared with every
+// page and control through context.
 import { createContext } from 'preact';
 import { useContext } from 'preact/hooks';
 import { usePageView } from '../app/use-page-view';

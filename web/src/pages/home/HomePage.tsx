@@ -70,6 +70,17 @@ export function HomePage() {
 type Actions = ReturnType<typeof homeActions>;
 
 function homeActions(store: PlanStore, toggleMeDo: (id: string) => void) {
+  // One function per place, so the memoised sections keep seeing the same one.
+  const ways = new Map<string, () => void>();
+  const go = (route: Parameters<PlanStore['navigate']>[0], id?: string) => {
+    const key = JSON.stringify([route, id ?? null]);
+    let way = ways.get(key);
+    if (!way) {
+      way = () => store.navigate(route, id);
+      ways.set(key, way);
+    }
+    return way;
+  };
   return {
     openScorecard: (card: HomeScorecard) => (card.empty ? store.navigate('start', card.id) : store.navigate('scorecard', card.id)),
     checkIn: (measureId?: string) => store.openCheckIn(measureId),
@@ -77,7 +88,7 @@ function homeActions(store: PlanStore, toggleMeDo: (id: string) => void) {
     editMeDo: (id: string) => store.openMeDoForm({ id }),
     addMeDo: () => store.openMeDoForm(),
     toggleHabit: (id: string) => void store.toggleActionDone(id),
-    go: (route: Parameters<PlanStore['navigate']>[0], id?: string) => () => store.navigate(route, id),
+    go,
     openGoal: (goalId: string) => store.navigate('goal', goalId),
     proposals: () => store.navigate('approvals'),
   };
@@ -92,7 +103,7 @@ function DeskHome({ home, widthClass, actions }: { home: HomeView; widthClass: W
   const tiles = <ScorecardTiles scorecards={home.scorecards} floor={home.sparkFloor} onOpen={actions.openScorecard} />;
   const toDo = (
     <ToDoForMe
-      home={home}
+      toDo={home.toDo}
       limit={5}
       onToggle={actions.toggleMeDo}
       onEdit={actions.editMeDo}
@@ -100,9 +111,9 @@ function DeskHome({ home, widthClass, actions }: { home: HomeView; widthClass: W
       onSeeAll={actions.go('medos')}
     />
   );
-  const inAction = <MeInAction home={home} onCheckIn={actions.checkIn} onToggleHabit={actions.toggleHabit} />;
+  const inAction = <MeInAction inAction={home.inAction} hasActiveGoal={home.hasActiveGoal} onCheckIn={actions.checkIn} onToggleHabit={actions.toggleHabit} />;
   const focus = <FocusOnMe focus={home.focus} onGoal={actions.openGoal} onProposals={actions.proposals} />;
-  const profile = <ProfileCard home={home} onAddMission={actions.go('start')} />;
+  const profile = <ProfileCard profile={home.profile} onAddMission={actions.go('start')} />;
   const services = <ServiceTiles withCommunity onKinfold={actions.go('kinfold')} onCommunity={actions.go('community')} />;
 
   if (widthClass === 'mid') {
@@ -157,7 +168,7 @@ function PhoneHome({ home, actions }: { home: HomeView; actions: Actions }) {
         <WelcomeTile small onStart={actions.go('start')} />
       )}
       <ToDoForMe
-        home={home}
+        toDo={home.toDo}
         limit={3}
         compact
         onToggle={actions.toggleMeDo}

@@ -1,23 +1,24 @@
 // The day streak, what is due today and today's habits.
 import { Flame } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import type { HomeView } from '../../core/protocol';
 import { DueCheckIns } from './DueCheckIns';
 import { Habits } from './Habits';
 
-type Props = { home: HomeView; onCheckIn: (measureId?: string) => void; onToggleHabit: (actionId: string) => void };
+type Props = { inAction: HomeView['inAction']; hasActiveGoal: boolean; onCheckIn: (measureId?: string) => void; onToggleHabit: (actionId: string) => void };
 
-export function MeInAction({ home, onCheckIn, onToggleHabit }: Props) {
-  const { inAction } = home;
+/** Drawn again only when its section of Home's answer changes. */
+export const MeInAction = memo(function MeInAction({ inAction, hasActiveGoal, onCheckIn, onToggleHabit }: Props) {
   return (
     <section class="home-card home-action" aria-labelledby="home-action-title">
       <header class="home-card__head">
         <h2 id="home-action-title">Me in Action</h2>
       </header>
-      {!home.hasActiveGoal ? (
+      {!hasActiveGoal ? (
         <p class="home-quiet">{inAction.empty}</p>
       ) : (
         <>
-          <StreakLine home={home} withGoal />
+          <StreakLine inAction={inAction} withGoal />
           <h3 class="home-sub">
             {inAction.due.length > 0 ? (
               <>
@@ -37,10 +38,10 @@ export function MeInAction({ home, onCheckIn, onToggleHabit }: Props) {
       )}
     </section>
   );
-}
+});
 
-export function StreakLine({ home, withGoal }: { home: HomeView; withGoal: boolean }) {
-  const { streak, goalStreak } = home.inAction;
+export function StreakLine({ inAction, withGoal }: { inAction: HomeView['inAction']; withGoal: boolean }) {
+  const { streak, goalStreak } = inAction;
   return (
     <p class="home-streak" data-testid="streak">
       <Flame size={18} aria-hidden="true" />

@@ -64,7 +64,7 @@ export function CheckInNow({ home, onCheckIn }: CheckInNowProps) {
       ) : (
         <DueCheckIns due={due} limit={4} allFrom={2} onCheckIn={onCheckIn} />
       )}
-      <StreakLine home={home} withGoal={false} />
+      <StreakLine inAction={home.inAction} withGoal={false} />
       <Habits habits={habits} compact onToggle={() => undefined} />
     </section>
   );

@@ -1,12 +1,13 @@
 // The person behind the plan: photo or initial, name, points and mission.
+import { memo } from 'preact/compat';
 import { Logo } from '../../app/Logo';
 import { TermLabel } from '../../controls/TermLabel';
 import type { HomeView } from '../../core/protocol';
 
-type Props = { home: HomeView; onAddMission: () => void };
+type Props = { profile: HomeView['profile']; onAddMission: () => void };
 
-export function ProfileCard({ home, onAddMission }: Props) {
-  const { profile } = home;
+/** Drawn again only when its section of Home's answer changes. */
+export const ProfileCard = memo(function ProfileCard({ profile, onAddMission }: Props) {
   return (
     <section class="home-card home-profile" aria-labelledby="home-profile-title">
       {/* Named by a heading, so the mission's heading below sits under one. */}
@@ -45,4 +46,4 @@ export function ProfileCard({ home, onAddMission }: Props) {
       )}
     </section>
   );
-}
+});

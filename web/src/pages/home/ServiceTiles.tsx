@@ -1,9 +1,11 @@
 // Two wide tiles for the features that need an account service.
 import { ChevronRight, HeartHandshake, Users } from 'lucide-preact';
+import { memo } from 'preact/compat';
 
 type Props = { compact?: boolean; withCommunity: boolean; onKinfold: () => void; onCommunity: () => void };
 
-export function ServiceTiles({ compact = false, withCommunity, onKinfold, onCommunity }: Props) {
+/** The same on every visit: drawn again only when its props change. */
+export const ServiceTiles = memo(function ServiceTiles({ compact = false, withCommunity, onKinfold, onCommunity }: Props) {
   return (
     <>
       <button type="button" class={`home-card home-service${compact ? ' is-compact' : ''}`} onClick={onKinfold}>
@@ -26,4 +28,4 @@ export function ServiceTiles({ compact = false, withCommunity, onKinfold, onComm
       )}
     </>
   );
-}
+});

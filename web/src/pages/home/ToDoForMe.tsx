@@ -2,11 +2,12 @@
 // the list, struck through, until Home is left, so a tick never makes a row
 // jump away.
 import { Plus } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import type { HomeView } from '../../core/protocol';
 import { CheckButton } from '../../controls/CheckButton';
 
 type Props = {
-  home: HomeView;
+  toDo: HomeView['toDo'];
   /** How many rows to show: five on the desk, three on a phone. */
   limit: number;
   compact?: boolean;
@@ -16,8 +17,8 @@ type Props = {
   onSeeAll: () => void;
 };
 
-export function ToDoForMe({ home, limit, compact = false, onToggle, onEdit, onAdd, onSeeAll }: Props) {
-  const { toDo } = home;
+/** Drawn again only when its section of Home's answer changes. */
+export const ToDoForMe = memo(function ToDoForMe({ toDo, limit, compact = false, onToggle, onEdit, onAdd, onSeeAll }: Props) {
   const items = toDo.items.slice(0, limit);
   return (
     <section class="home-card home-todo" aria-labelledby="home-todo-title">
@@ -72,4 +73,4 @@ export function ToDoForMe({ home, limit, compact = false, onToggle, onEdit, onAd
       )}
     </section>
   );
-}
+});
