@@ -5,13 +5,12 @@
 // Needs a display (run it under xvfb-run). HOME and the XDG folders point into
 // a fresh temporary folder, so the user's own plan and Downloads are never
 // touched.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer as createHttpServer } from 'node:http';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { startDriver, waitFor } from './webdriver.mjs';
 
 const binary = resolve(process.argv[2] ?? '');
 const driverPath = process.argv[3] ?? 'WebKitWebDriver';
@@ -47,71 +46,15 @@ const env = {
 
 // --- WebDriver over HTTP ----------------------------------------------------
 
-function freePort() {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.on('error', fail);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => done(port));
-    });
-  });
-}
-
-const port = await freePort();
-const base = `http://127.0.0.1:${port}`;
-// The driver leads a process group of its own, with the app it starts, so
-// that both end together whatever happens to this script.
-const driver = spawn(driverPath, [`--port=${port}`], {
-  env,
-  detached: true,
-  stdio: ['ignore', 'inherit', 'inherit'],
-});
-function groupAlive() {
-  try {
-    process.kill(-driver.pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-}
-// Ends the driver and the app, then removes the folder they wrote to.
+// The driver and the app it starts end together, whatever happens to this
+// script; then the folder they wrote to is removed.
+const { call, stop } = await startDriver(driverPath, env, 'inherit');
 async function cleanUp() {
-  if (groupAlive()) process.kill(-driver.pid, 'SIGTERM');
-  for (let waited = 0; groupAlive() && waited < 50; waited += 1) await sleep(100);
+  await stop();
   rmSync(root, { recursive: true, force: true });
 }
 for (const signal of ['SIGINT', 'SIGTERM']) {
   process.on(signal, () => cleanUp().finally(() => process.exit(1)));
-}
-
-async function call(method, path, body) {
-  const response = await fetch(base + path, {
-    method,
-    headers: { 'content-type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const reply = await response.json();
-  if (!response.ok) {
-    const error = new Error(`${method} ${path}: ${reply.value?.error}: ${reply.value?.message}`);
-    error.webdriver = reply.value?.error;
-    throw error;
-  }
-  return reply.value;
-}
-
-async function waitFor(what, test, seconds = 30) {
-  const deadline = Date.now() + seconds * 1000;
-  for (;;) {
-    try {
-      const value = await test();
-      if (value) return value;
-    } catch (error) {
-      if (Date.now() >= deadline) throw error;
-    }
-    if (Date.now() >= deadline) throw new Error(`gave up waiting for ${what}`);
-    await sleep(100);
-  }
 }
 
 async function openSession() {
