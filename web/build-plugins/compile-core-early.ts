@@ -7,6 +7,9 @@
 // desktop app by their hashes, which the shell computes from the built page.
 import type { Plugin } from 'vite';
 
+/** The id of the inline script, by which checks of the page know it for the page's own. */
+export const earlyCoreScriptId = 'lumaro-compile-core';
+
 /** The name the inline script leaves its promise under. */
 export const earlyCoreGlobal = '__LUMARO_CORE_MODULE__';
 
@@ -27,7 +30,7 @@ export function compileCoreEarly(): Plugin {
           `window.${earlyCoreGlobal} = typeof WebAssembly === 'object' && WebAssembly.compileStreaming` +
           ` ? WebAssembly.compileStreaming(fetch(${url}, { credentials: 'same-origin' })).catch(function () { return null; })` +
           ` : null;`;
-        return [{ tag: 'script', children: script, injectTo: 'head-prepend' }];
+        return [{ tag: 'script', attrs: { id: earlyCoreScriptId }, children: script, injectTo: 'head-prepend' }];
       },
     },
   };

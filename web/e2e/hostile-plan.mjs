@@ -131,7 +131,12 @@ export function scanPage(page) {
       if (element.localName === 'script') {
         // The embedded-plan slot holds the plan's texts as JSON data, never run.
         const slot = element.id === 'lumaro-seed' && element.getAttribute('type') === 'application/json';
-        if (!element.hasAttribute('src') && !slot) problems.push('an injected <script>');
+        // The page's own first script starts compiling the core's module.
+        const compiler =
+          element.id === 'lumaro-compile-core' &&
+          element.parentElement === document.head &&
+          element.textContent.startsWith('window.__LUMARO_CORE_MODULE__ = ');
+        if (!element.hasAttribute('src') && !slot && !compiler) problems.push('an injected <script>');
       }
       for (const name of ['href', 'src', 'action', 'formaction', 'xlink:href']) {
         const value = element.getAttribute(name);
@@ -143,7 +148,7 @@ export function scanPage(page) {
         if (!ownPage && !allowed && !picture) problems.push(`<${element.localName} ${name}="${value}">`);
       }
     }
-    if (document.querySelectorAll('script:not([src])').length > 1) problems.push('more than the one embedded-plan slot');
+    if (document.querySelectorAll('script:not([src]):not(#lumaro-compile-core)').length > 1) problems.push('more than the one embedded-plan slot');
     if (window.__hostile !== undefined) problems.push(`a script ran for ${window.__hostile}`);
 
     // Where a text shows, it shows as written: the markup before the marker

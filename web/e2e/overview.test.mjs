@@ -36,11 +36,14 @@ async function scorecards(page) {
 
 export const tests = [
   {
-    name: 'the built page keeps the seed slot and has no other inline script',
+    name: "the built page keeps the seed slot and no inline script but the one that compiles the core's module",
     async run({ dist }) {
       const html = await readFile(join(dist, 'index.html'), 'utf8');
       assert.ok(html.includes(seed), 'the seed element is served exactly as written');
-      assert.deepEqual(inlineScripts(html), ['null']);
+      const [compiler, ...rest] = inlineScripts(html);
+      assert.match(html, /<head>\s*<script id="lumaro-compile-core">/, 'the module is compiled from the first script');
+      assert.match(compiler, /^window\.__LUMARO_CORE_MODULE__ = .*WebAssembly\.compileStreaming\(fetch\("\.\/assets\/lumaro-core-[\w-]+\.wasm"/);
+      assert.deepEqual(rest, ['null']);
       assert.match(html, /<title>Lumaro<\/title>/);
       assert.match(html, /<link rel="manifest" href="\.\/manifest\.webmanifest"/);
       // Only the latin font files are bundled, so the embedded page stays small.
