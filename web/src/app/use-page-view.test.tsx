@@ -102,4 +102,33 @@ describe('keepUnchanged', () => {
     expect(keepUnchanged([1, 2], null).view).toEqual([1, 2]);
     expect(keepUnchanged(3, null).view).toBe(3);
   });
+
+  // Each case: the earlier answer, the new one, and which parts of the new
+  // answer must be which parts of the earlier one, as "new path = earlier path".
+  const kept: [string, unknown, unknown, string[]][] = [
+    ['one reading of a list moved', { tiles: [{ id: 'a', r: { s: 1 } }, { id: 'b', r: { s: 2 } }] }, { tiles: [{ id: 'a', r: { s: 1 } }, { id: 'b', r: { s: 3 } }] }, ['tiles.0 = tiles.0']],
+    ['a row taken from the middle of a list', { due: [{ m: 1 }, { m: 2 }, { m: 3 }] }, { due: [{ m: 1 }, { m: 3 }] }, ['due.0 = due.0', 'due.1 = due.2']],
+    ['a row added at the front', { due: [{ m: 2 }, { m: 3 }] }, { due: [{ m: 1 }, { m: 2 }, { m: 3 }] }, ['due.1 = due.0', 'due.2 = due.1']],
+    ['a field added beside an unchanged one', { a: { n: 1 } }, { a: { n: 1 }, b: 2 }, ['a = a']],
+    ['a list that became an object', { a: [1], b: { n: 1 } }, { b: { n: 1 }, a: { 0: 1 } }, ['b = b']],
+  ];
+  it.each(kept)('keeps what reads the same when %s, and only that', (_, before, next, pairs) => {
+    const at = (value: unknown, path: string) =>
+      path.split('.').reduce<unknown>((part, key) => (part as Record<string, unknown>)[key], value);
+    const view = keepUnchanged(next, keepUnchanged(before, null)).view;
+    expect(view).toEqual(next);
+    expect(view).not.toBe(before);
+    for (const pair of pairs) {
+      const [now, then] = pair.split(' = ') as [string, string];
+      expect(at(view, now)).toBe(at(before, then));
+    }
+    // The part that changed (the last field written) is the new answer's own.
+    const last = Object.keys(next as object).at(-1)!;
+    expect(at(view, last)).not.toBe(at(before, last));
+  });
+
+  it('gives the earlier answer itself when nothing in it changed, however deep', () => {
+    const before = { a: [{ b: { c: [1, null, 'x'] } }], d: true };
+    expect(keepUnchanged(JSON.parse(JSON.stringify(before)), keepUnchanged(before, null)).view).toBe(before);
+  });
 });

@@ -4,9 +4,10 @@
 //   if (!home.ok) return <ViewError what="Home" error={home.error} />;
 //
 // The core is asked again only when the plan or the arguments change (the
-// arguments are compared by what they say, not by identity). Each top-level
-// section of the new answer that reads the same as before keeps the earlier
-// object, so memoised sections redraw only where something changed. With
+// arguments are compared by what they say, not by identity). Every part of
+// the new answer that reads the same as before (a section, an item of a
+// list, a reading) keeps the earlier object, so memoised sections and rows
+// redraw only where something changed. With
 // `followPlan: false` the view is asked once per set of arguments (the
 // check-in dialog's list stays as it was when the dialog opened); with
 // `ask: false` it is not asked at all (someone else already has it).
@@ -14,7 +15,7 @@ import { useMemo, useRef } from 'preact/hooks';
 import type { ArgsOf, CommandName, Result, ValueOf } from '../core/protocol';
 import { useApp, useStoreSelect } from './app-context';
 
-type Kept = { view: unknown; texts: Map<string, string> };
+type Kept = { view: unknown };
 
 export function usePageView<C extends CommandName>(
   command: C,
@@ -41,20 +42,46 @@ export function usePageView<C extends CommandName>(
 
 const notAsked = { ok: false, error: 'The view was not asked for.' } as const;
 
-/** The new view, with every top-level section that reads as before taken from the earlier one. */
+/** The new view, with every part that reads as before (a section, a list's item, a reading) taken from the earlier one. */
 export function keepUnchanged(next: unknown, earlier: Kept | null): Kept {
-  const texts = new Map<string, string>();
-  if (typeof next !== 'object' || next === null || Array.isArray(next)) return { view: next, texts };
-  const view: Record<string, unknown> = { ...next };
-  const before = earlier?.view as Record<string, unknown> | undefined;
-  for (const [key, value] of Object.entries(next)) {
-    const text = JSON.stringify(value);
-    texts.set(key, text);
-    if (before && earlier?.texts.get(key) === text) view[key] = before[key];
+  return { view: earlier ? shared(next, earlier.view) : next };
+}
+
+/**
+ * `next`, with each of its parts that reads the same as the matching part of
+ * `before` replaced by that part, so a memoised component handed it draws
+ * nothing again; `before` itself when the whole reads the same. One walk over
+ * both, no text made.
+ */
+function shared(next: unknown, before: unknown): unknown {
+  if (next === before || typeof next !== 'object' || next === null || typeof before !== 'object' || before === null) {
+    return next;
   }
-  // Nothing changed: the earlier answer itself, so whoever holds it draws nothing again.
-  if (before && texts.size === earlier?.texts.size && [...texts.keys()].every((key) => view[key] === before[key])) {
-    return { view: before, texts };
+  if (Array.isArray(next)) {
+    if (!Array.isArray(before)) return next;
+    // An item added or taken away shifts the ones after it: those are matched
+    // with the earlier item the shift moved them from.
+    const shift = before.length - next.length;
+    let same = shift === 0;
+    const items = next.map((item, i) => {
+      let kept = shared(item, before[i]);
+      if (kept !== before[i] && shift !== 0 && i + shift >= 0 && i + shift < before.length) {
+        kept = shared(item, before[i + shift]);
+      }
+      if (kept !== before[i]) same = false;
+      return kept;
+    });
+    return same ? before : items;
   }
-  return { view, texts };
+  if (Array.isArray(before)) return next;
+  const earlier = before as Record<string, unknown>;
+  const fields = Object.keys(next);
+  let same = fields.length === Object.keys(earlier).length;
+  const view: Record<string, unknown> = {};
+  for (const field of fields) {
+    const kept = field in earlier ? shared((next as Record<string, unknown>)[field], earlier[field]) : (next as Record<string, unknown>)[field];
+    if (kept !== earlier[field] || !(field in earlier)) same = false;
+    view[field] = kept;
+  }
+  return same ? earlier : view;
 }

@@ -1,7 +1,7 @@
 // One measure in the dialog: its label and week so far, then its control, or,
 // once saved here, a tick with what the week now comes to and a way to undo.
 import { Check, Plus } from 'lucide-preact';
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { CheckInRow, CheckInRows } from '../core/protocol';
 import { RowControl } from './RowControl';
 
@@ -29,7 +29,10 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
   // Right after a save the undo button takes the focus, and "Add more" closes.
   // Undoing the last save takes the undo button away: the focus goes to the
   // control that comes back in its place, not to the page behind the dialog.
-  useEffect(() => {
+  // Moved while the change is put in the page, before its frame: the browser
+  // then lays the page out once for the focus and the frame, and the frame
+  // shows the focus where it went (after the frame, it cost a second layout).
+  useLayoutEffect(() => {
     if (count > previous.current) {
       setAdding(false);
       undo.current?.focus();

@@ -11,18 +11,24 @@ export const ScorecardTiles = memo(function ScorecardTiles({ scorecards, floor, 
   return (
     <section class="home-tiles" aria-label="My four scorecards">
       {scorecards.map((card) => (
-        <button
-          key={card.id}
-          type="button"
-          class={`home-card home-tile${card.empty ? ' is-empty' : ''}`}
-          style={{ '--tile-hue': `var(--hue-${card.hue}, var(--brand))` }}
-          data-scorecard={card.id}
-          onClick={() => onOpen(card)}
-        >
-          {card.empty ? <Invitation card={card} /> : <Tile card={card} floor={floor} />}
-        </button>
+        <TileButton key={card.id} card={card} floor={floor} onOpen={onOpen} />
       ))}
     </section>
+  );
+});
+
+/** One tile; a check-in moves one scorecard, and only its tile draws again. */
+const TileButton = memo(function TileButton({ card, floor, onOpen }: { card: HomeScorecard; floor: number; onOpen: Props['onOpen'] }) {
+  return (
+    <button
+      type="button"
+      class={`home-card home-tile${card.empty ? ' is-empty' : ''}`}
+      style={{ '--tile-hue': `var(--hue-${card.hue}, var(--brand))` }}
+      data-scorecard={card.id}
+      onClick={() => onOpen(card)}
+    >
+      {card.empty ? <Invitation card={card} /> : <Tile card={card} floor={floor} />}
+    </button>
   );
 });
 
