@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "scoring/calendar.h"
+#include "scoring/plan_view.h"
 #include "scoring/week_scores.h"
 
 namespace lumaro {
@@ -64,6 +65,19 @@ ScoreView planView(const ScoreIndex& index, const DateKey& ref, int n) {
   return viewOf(ref, n, [&](const WeekKey& week, const std::optional<DateKey>& through) {
     return planWeekScore(index, week, through);
   });
+}
+
+ScoreView planViewOf(const std::vector<ScoreView>& scorecards) {
+  const std::size_t weeks = scorecards.empty() ? 0 : scorecards.front().series.size();
+  std::vector<std::optional<double>> series;
+  for (std::size_t week = 0; week < weeks; ++week) {
+    std::vector<std::optional<double>> scores;
+    for (const ScoreView& card : scorecards) scores.push_back(week < card.series.size() ? card.series[week] : std::nullopt);
+    series.push_back(planScoreOf(scores));
+  }
+  std::vector<std::optional<double>> soFar;
+  for (const ScoreView& card : scorecards) soFar.push_back(card.soFar);
+  return makeView(std::move(series), planScoreOf(soFar));
 }
 
 MeasureView measureView(const ScoreIndex& index, const Measure& measure, const Goal& goal,

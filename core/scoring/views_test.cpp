@@ -4,6 +4,7 @@
 
 #include "scoring/faces.h"
 #include "scoring/plan_fixture.h"
+#include "scoring/plan_view.h"
 
 namespace lumaro {
 namespace {
@@ -127,6 +128,28 @@ TEST(ScorecardAndPlanViews, ReadTheirWeekScores) {
   EXPECT_EQ(whole.score, 70);
   EXPECT_EQ(whole.soFar, 20);
   EXPECT_EQ(scorecardView(plan.index, S::people, kToday).score, std::nullopt);
+}
+
+TEST(ScorecardAndPlanViews, ThePlansViewFromTheScorecardsViewsIsThePlansViewItself) {
+  // Scorecards with and without scores, weeks without any, a provisional week.
+  const Scored plan({goal("h", S::healthy, 1), goal("w", S::money, 1), goal("p", S::people, 1, "2024-02-05")},
+                    {measure("mh", "h", K::howOften, 3), measure("mw", "w", K::howOften, 100),
+                     measure("mp", "p", K::howOften, 2)},
+                    {checkIn("mh", "2024-01-16", 1), checkIn("mh", "2024-01-30", 2), checkIn("mw", "2024-02-06", 33),
+                     checkIn("mw", "2024-02-13", 20), checkIn("mp", "2024-02-07", 1), checkIn("mp", "2024-02-14", 1)});
+  for (const DateKey day : {kToday, DateKey("2024-02-12"), DateKey("2024-02-18"), DateKey("2024-01-10")}) {
+    std::vector<ScoreView> cards;
+    for (ScorecardId id : kScorecardIds) cards.push_back(scorecardView(plan.index, id, day));
+    const ScoreView whole = planView(plan.index, day);
+    const ScoreView made = planViewOf(cards);
+    EXPECT_EQ(made.series, whole.series) << day;
+    EXPECT_EQ(made.soFar, whole.soFar) << day;
+    EXPECT_EQ(made.score, whole.score) << day;
+    EXPECT_EQ(made.provisional, whole.provisional) << day;
+    EXPECT_EQ(made.previous, whole.previous) << day;
+    EXPECT_EQ(made.delta, whole.delta) << day;
+    EXPECT_EQ(made.trend, whole.trend) << day;
+  }
 }
 
 TEST(MeasureView, CarriesTheWeekResultsAndTheReadingsTrend) {

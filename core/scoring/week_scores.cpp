@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scoring/plan_view.h"
 #include "scoring/week_result.h"
 
 namespace lumaro {
@@ -74,9 +75,14 @@ std::optional<double> scorecardWeekScore(const ScoreIndex& index, ScorecardId sc
 
 std::optional<double> planWeekScore(const ScoreIndex& index, const WeekKey& week,
                                     const std::optional<DateKey>& through) {
+  std::vector<std::optional<double>> scores;
+  for (ScorecardId scorecard : kScorecardIds) scores.push_back(scorecardWeekScore(index, scorecard, week, through));
+  return planScoreOf(scores);
+}
+
+std::optional<double> planScoreOf(const std::vector<std::optional<double>>& scorecardScores) {
   WeightedSum total;
-  for (ScorecardId scorecard : kScorecardIds)
-    total.add(scorecardWeekScore(index, scorecard, week, through), 1);
+  for (const std::optional<double>& score : scorecardScores) total.add(score, 1);
   return total.mean();
 }
 

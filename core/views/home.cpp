@@ -6,6 +6,7 @@
 #include "content/vocabulary.h"
 #include "plan/js_text.h"
 #include "scoring/display_rules.h"
+#include "scoring/plan_view.h"
 #include "scoring/scoring.h"
 #include "views/goal_order.h"
 #include "views/person.h"
@@ -242,7 +243,11 @@ HomeView buildHome(const Plan& plan, const ScoreIndex& index, const DateKey& ref
   home.greeting = greeting(plan.profile.name, !goals.empty());
   home.hasActiveGoal = !goals.empty();
 
-  const ScoreView planScore = planView(index, ref);
+  // The plan's score is the scorecards' mean: taken from the four views just
+  // made rather than scoring every scorecard again (a third of Home's time).
+  std::vector<ScoreView> cardViews;
+  for (const ScorecardScore& card : cards) cardViews.push_back(card.view);
+  const ScoreView planScore = planViewOf(cardViews);
   home.plan.title = everyday("summary");
   home.plan.subtitle = planScore.provisional ? std::string("This week so far") : weekLabel(addDays(weekOf(ref), -7));
   home.plan.reading = readingOf(planScore);
