@@ -29,13 +29,14 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
   // Right after a save the undo button takes the focus, and "Add more" closes.
   // Undoing the last save takes the undo button away: the focus goes to the
   // control that comes back in its place, not to the page behind the dialog.
-  // Moved while the change is put in the page, before its frame: the browser
-  // then lays the page out once for the focus and the frame, and the frame
-  // shows the focus where it went (after the frame, it cost a second layout).
+  // Moved while the change is put in the page, before its frame, so the
+  // frame shows the focus where it went. Undo stands on the line of the
+  // control just pressed, which is in view: scrolling to it would only make
+  // the browser lay the page out here and again for the frame.
   useLayoutEffect(() => {
     if (count > previous.current) {
       setAdding(false);
-      undo.current?.focus();
+      undo.current?.focus({ preventScroll: true });
     } else if (count === 0 && previous.current > 0) {
       item.current?.querySelector<HTMLElement>(controlSelector)?.focus();
     }
