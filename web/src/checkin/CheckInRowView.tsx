@@ -1,7 +1,7 @@
 // One measure in the dialog: its label and week so far, then its control, or,
 // once saved here, a tick with what the week now comes to and a way to undo.
 import { Check, Plus } from 'lucide-preact';
-import { useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import type { CheckInRow, CheckInRows } from '../core/protocol';
 import { RowControl } from './RowControl';
 
@@ -29,11 +29,12 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
   // Right after a save the undo button takes the focus, and "Add more" closes.
   // Undoing the last save takes the undo button away: the focus goes to the
   // control that comes back in its place, not to the page behind the dialog.
-  // Moved while the change is put in the page, before its frame, so the
-  // frame shows the focus where it went. Undo stands on the line of the
-  // control just pressed, which is in view: scrolling to it would only make
-  // the browser lay the page out here and again for the frame.
-  useLayoutEffect(() => {
+  // Moved after the frame: moved while the change is put in the page, the
+  // focus made the browser work out the styles halfway through the redraw
+  // and again for the frame (measured: more work per tap, not less). Undo
+  // stands on the line of the control just pressed, which is in view, so it
+  // is not scrolled to (that would lay the page out once more).
+  useEffect(() => {
     if (count > previous.current) {
       setAdding(false);
       undo.current?.focus({ preventScroll: true });
