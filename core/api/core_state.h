@@ -6,6 +6,7 @@
 
 #include "plan/ids.h"
 #include "plan/plan_json.h"
+#include "plan/plan_text_slices.h"
 #include "plan/records.h"
 #include "scoring/score_index.h"
 #include "store/plan_change.h"
@@ -39,8 +40,12 @@ struct CoreState {
   Mulberry32 random = seededRandom(1);
   std::optional<Time> fixedNow;       // set by `setClock`, else the handle's clock
   // Start-up's stored text, parsed and checked by `readStartPlan` in a task of
-  // its own and made into the plan by the `openStartPlan` that follows.
+  // its own (or by `readStartSlice` in many) and made into the plan by the
+  // `openStartPlan` that follows.
   std::optional<CheckedPlanText> startText;
+  // The stored text handed over by `putStartText`, while `readStartSlice`
+  // reads it a slice at a time.
+  std::unique_ptr<PlanTextSlices> startSlices;
 };
 
 }  // namespace lumaro

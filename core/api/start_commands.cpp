@@ -1,8 +1,9 @@
 // The plan the page starts with: the stored text is attached as it stands,
 // read (parsed, checked, migrated) once, and, when start-up shows it, opened.
 // A page may hand the text over first (`readStartPlan`: parsed and checked)
-// and open it in a second call, so neither half of a 4 MB read is one long
-// task. The answer says what the page needs to go on (the choice, the
+// and open it in a second call, or hand it over unread (`putStartText`) and
+// have it read a slice a call (`readStartSlice`), so that no part of a 4 MB
+// read is one long task. The answer says what the page needs to go on (the choice, the
 // facts) and never carries the plan back unless the page has no copy of it:
 // a migrated plan, or the example plan, which is built only when it is shown.
 #include "api/command_groups.h"
@@ -39,12 +40,36 @@ StoredRead readStored(const std::optional<CheckedPlanText>& checked) {
 // text: the stored plan. Kept, parsed and checked, for the next openStartPlan.
 CommandResult readStartPlanCommand(CoreState& state, Args&, std::optional<std::string_view> text, Time) {
   if (!text) return CommandResult::error("readStartPlan needs the stored text.");
+  state.startSlices.reset();
   state.startText = checkPlanText(*text);
   return CommandResult::value(state.startText->document ? "{\"checked\":true}" : "{\"checked\":false}");
 }
 
+// A slice of the text read a call: small enough to be a short task even in
+// the baseline code a browser runs a function in at first.
+constexpr std::size_t kSliceBytes = 64 * 1024;
+
+// text: the stored plan, kept as it stands for the readStartSlice calls.
+CommandResult putStartTextCommand(CoreState& state, Args&, std::optional<std::string_view> text, Time) {
+  if (!text) return CommandResult::error("putStartText needs the stored text.");
+  state.startText.reset();
+  state.startSlices = std::make_unique<PlanTextSlices>(*text);
+  return CommandResult::value("{\"kept\":true}");
+}
+
+// Reads the next slice of the text putStartText kept; done once it is read
+// and checked, for the next openStartPlan.
+CommandResult readStartSliceCommand(CoreState& state, Args&, std::optional<std::string_view>, Time) {
+  if (!state.startSlices) return CommandResult::error("readStartSlice needs the stored text handed over first.");
+  if (!state.startSlices->next(kSliceBytes)) return CommandResult::value("{\"done\":false}");
+  state.startText = state.startSlices->take();
+  state.startSlices.reset();
+  return CommandResult::value(state.startText->document ? "{\"done\":true,\"checked\":true}"
+                                                        : "{\"done\":true,\"checked\":false}");
+}
+
 // args: {embedded: facts or null, markerSeen, today?}; text: the stored plan,
-// if any and not handed over by readStartPlan before.
+// if any and not handed over by readStartPlan or putStartText before.
 CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<std::string_view> text, Time nowMs) {
   const std::optional<PlanFacts> embedded = optionalFacts(args, "embedded");
   const bool markerSeen = args.flag("markerSeen");
@@ -52,8 +77,15 @@ CommandResult openStartPlanCommand(CoreState& state, Args& args, std::optional<s
   if (!args.ok()) return CommandResult::error(args);
 
   std::optional<CheckedPlanText> checked;
-  if (text) checked = checkPlanText(*text);
-  else checked.swap(state.startText);
+  if (text) {
+    checked = checkPlanText(*text);
+  } else if (state.startSlices) {
+    state.startSlices->finish();  // what the slices have not read yet, at once
+    checked = state.startSlices->take();
+  } else {
+    checked.swap(state.startText);
+  }
+  state.startSlices.reset();
   const bool hadText = checked.has_value();
   StoredRead stored = readStored(checked);
   checked.reset();  // the document's memory goes before the plan is opened
@@ -111,6 +143,8 @@ std::span<const TextCommand> startCommands() {
   static constexpr TextCommand kCommands[] = {
       {"readStartPlan", readStartPlanCommand},
       {"openStartPlan", openStartPlanCommand},
+      {"putStartText", putStartTextCommand},
+      {"readStartSlice", readStartSliceCommand},
   };
   return kCommands;
 }

@@ -78,23 +78,61 @@ TEST(OpenStartPlan, ReadsTheStoredTextOnceAndOpensWhatStartUpShows) {
   }
 }
 
-TEST(OpenStartPlan, AnswersTheSameWhenTheTextIsHandedOverInACallOfItsOwn) {
-  const std::string texts[] = {kPlan, kOldPlan, std::string("{\"schema\": 1, "), kSample};
-  for (const std::string& text : texts) {
-    SCOPED_TRACE(text.substr(0, 40));
-    CoreState once;
-    once.fixedToday = "2026-12-15";
-    const std::string inOne = handle(once, kNoEmbedded, 1765800000000.0, text);
+// The ways a page may hand the text over before opening the plan: read in
+// one call, read a slice a call to the end, or only partly read in slices
+// (openStartPlan reads the rest).
+enum class HandOver { readInOneCall, readInSlices, partlyRead };
 
-    CoreState apart;
-    apart.fixedToday = "2026-12-15";
-    const std::string read = handle(apart, R"({"command":"readStartPlan","args":{}})", 1765800000000.0, text);
+void handOver(CoreState& state, HandOver how, const std::string& text) {
+  constexpr Time now = 1765800000000.0;
+  if (how == HandOver::readInOneCall) {
+    const std::string read = handle(state, R"({"command":"readStartPlan","args":{}})", now, text);
     EXPECT_EQ(read.find("\"ok\":true"), 1u) << read;
-    EXPECT_EQ(handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt), inOne);
-    // The handed-over text is used once: a later start finds nothing stored.
-    const std::string again = handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt);
-    EXPECT_NE(again.find("\"stored\":\"none\""), std::string::npos) << again.substr(0, 200);
+    return;
   }
+  EXPECT_EQ(handle(state, R"({"command":"putStartText","args":{}})", now, text), R"({"ok":true,"value":{"kept":true}})");
+  for (int slice = 0;; ++slice) {
+    if (how == HandOver::partlyRead && slice == 1) return;
+    const std::string read = handle(state, R"({"command":"readStartSlice","args":{}})", now, std::nullopt);
+    ASSERT_EQ(read.find("\"ok\":true"), 1u) << read;
+    if (read.find("\"done\":true") != std::string::npos) return;
+    ASSERT_LT(slice, 10000) << "the slices never end";
+  }
+}
+
+TEST(OpenStartPlan, AnswersTheSameWhenTheTextIsHandedOverInCallsOfItsOwn) {
+  // A plan of many check-ins, so that its reading takes several slices.
+  std::string many = kPlan;
+  const std::size_t checkIn = many.find("{\"id\":\"c00k8p2m4x9q\"");
+  const std::string one = many.substr(checkIn, many.find('}', checkIn) + 1 - checkIn);
+  std::string more;
+  for (int i = 0; i < 3000; ++i) more += one.substr(0, 8) + std::to_string(100000 + i).substr(1) + one.substr(13) + ",";
+  many.insert(checkIn, more);
+  const std::string texts[] = {kPlan, kOldPlan, std::string("{\"schema\": 1, "), kSample, many};
+  for (const HandOver how : {HandOver::readInOneCall, HandOver::readInSlices, HandOver::partlyRead}) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(how)) + ": " + text.substr(0, 40));
+      CoreState once;
+      once.fixedToday = "2026-12-15";
+      const std::string inOne = handle(once, kNoEmbedded, 1765800000000.0, text);
+
+      CoreState apart;
+      apart.fixedToday = "2026-12-15";
+      handOver(apart, how, text);
+      EXPECT_EQ(handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt), inOne);
+      // The handed-over text is used once: a later start finds nothing stored.
+      const std::string again = handle(apart, kNoEmbedded, 1765800000000.0, std::nullopt);
+      EXPECT_NE(again.find("\"stored\":\"none\""), std::string::npos) << again.substr(0, 200);
+    }
+  }
+}
+
+TEST(OpenStartPlan, ReadsSlicesOnlyOfATextHandedOver) {
+  CoreState state;
+  EXPECT_EQ(handle(state, R"({"command":"readStartSlice","args":{}})", 0, std::nullopt),
+            R"({"ok":false,"error":"readStartSlice needs the stored text handed over first."})");
+  EXPECT_EQ(handle(state, R"({"command":"putStartText","args":{}})", 0, std::nullopt),
+            R"({"ok":false,"error":"putStartText needs the stored text."})");
 }
 
 TEST(OpenStartPlan, OtherCommandsRefuseAnAttachedText) {

@@ -69,11 +69,15 @@ std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
   return unit;
 }
 
+constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+}  // namespace
+
 // JavaScript strings may hold half of a surrogate pair, and JSON.stringify
 // writes one as an escape ("\ud800"). RapidJSON refuses such a text whole,
 // and UTF-8 cannot hold the half, so each lone half is read as U+FFFD, the
 // replacement character: one odd character must never make a plan
-// unreadable. Nothing when the text holds none.
+// unreadable.
 std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text) {
   std::string mended;
   std::size_t copied = 0;
@@ -103,14 +107,10 @@ std::optional<std::string> withLoneSurrogatesReplaced(std::string_view text) {
   return mended;
 }
 
-}  // namespace
-
 bool parseJson(rapidjson::Document& doc, std::string_view text) {
   if (text.find("\\u") != std::string_view::npos)
     if (std::optional<std::string> mended = withLoneSurrogatesReplaced(text))
       return parseJson(doc, *mended);
-  constexpr unsigned kFlags = rapidjson::kParseIterativeFlag |
-                              rapidjson::kParseNumbersAsStringsFlag;
   bool parsed = false;
   auto read = [&](rapidjson::Document& into) {
     rapidjson::MemoryStream bytes(text.data(), text.size());
@@ -123,6 +123,26 @@ bool parseJson(rapidjson::Document& doc, std::string_view text) {
   doc.SetNull();
   doc.Populate(read);
   return parsed;
+}
+
+std::optional<std::size_t> parseJsonValueAt(rapidjson::Document& doc, std::string_view text, std::size_t from) {
+  if (from > text.size()) return std::nullopt;
+  bool parsed = false;
+  std::size_t end = from;
+  auto read = [&](rapidjson::Document& into) {
+    // The bytes as they stand: a byte order mark is taken only at the start
+    // of a whole text, never before a value inside one.
+    rapidjson::MemoryStream in(text.data() + from, text.size() - from);
+    ExactNumbers events(into);
+    rapidjson::Reader reader;
+    parsed = !reader.Parse<kFlags | rapidjson::kParseStopWhenDoneFlag>(in, events).IsError();
+    end = from + in.Tell();
+    return parsed;
+  };
+  doc.SetNull();
+  doc.Populate(read);
+  if (!parsed) return std::nullopt;
+  return end;
 }
 
 }  // namespace lumaro

@@ -12,8 +12,8 @@ import { readStartOptions } from './app/start-options';
 
 // The module compiles while the first screen is drawn, not after it.
 markNow('lumaro:script-run');
-beginLoadingCore();
-const core = { load: loadCore, call, callWithText };
+const compiled = beginLoadingCore();
+const core = { load: () => loadCore(compiled), call, callWithText };
 const options = readStartOptions(window.__LUMARO__);
 const root = document.getElementById('root');
 if (root) render(<App core={core} options={options} />, root);

@@ -13,7 +13,8 @@ const answers = {
   seedIds: { ok: true, value: null },
   setToday: { ok: true, value: null },
   openStartPlan: exampleStart(plan),
-  readStartPlan: { ok: true, value: { checked: true } },
+  putStartText: { ok: true, value: { kept: true } },
+  readStartSlice: { ok: true, value: { done: true, checked: true } },
 } as const;
 const storedStart = (changed: Plan | null) => ({
   ok: true as const,
@@ -81,7 +82,8 @@ describe('startPage', () => {
     if (!started.ok) throw new Error(started.error);
     const withPlans = core.calls.filter((c) => c.text !== undefined || JSON.stringify(c.args).includes('"schema"'));
     expect(withPlans.map((c) => [c.command, c.text])).toEqual([
-      ['readStartPlan', text],
+      ['putStartText', text],
+      ['readStartSlice', null],
       ['openStartPlan', null],
     ]);
     expect(started.value.store.getState().data).toEqual(plan);

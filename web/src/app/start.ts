@@ -54,8 +54,8 @@ export async function startPage(
   }
 
   // Each long step of a start with years of data in a task of its own: the
-  // core's read of the text, its opening of the plan, the page's copy of the
-  // plan, then Home's first drawing.
+  // text handed to the core, its read in slices, its opening of the plan, the
+  // page's copy of the plan, the store, then Home's first drawing.
   await nextTask();
   const steps = firstPlanSteps({
     core,
@@ -74,6 +74,9 @@ export async function startPage(
   }
   const first = step.value;
   if (!first.ok) return fail('Lumaro could not open the plan', first.error);
+  // The page's parse of its copy of a heavy plan was the last step's work;
+  // the store and saving are made in a task of their own.
+  if (first.value.stored) await nextTask();
 
   const store = createPlanStore(core as StoreCore, first.value.plan, {
     route: firstRoute(env.win.location.hash, options.fresh === true),

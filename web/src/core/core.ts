@@ -1,14 +1,14 @@
 // The page's one way to talk to the core: `call(command, args)` gives the
 // core's value or its error sentence. Nothing here throws.
 import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from './protocol';
-import { instantiateCoreInBrowser, sentenceOf, type CoreModule } from './wasm-module';
+import { instantiateCoreInBrowser, sentenceOf, type CoreModule, type EarlyModule } from './wasm-module';
 
 let current: CoreModule | null = null;
 
-/** Starts the core for this page. Later calls reuse the running core. */
-export async function loadCore(): Promise<Result<null>> {
+/** Starts the core for this page, from the module compiled early if given. Later calls reuse the running core. */
+export async function loadCore(early?: EarlyModule): Promise<Result<null>> {
   if (current) return { ok: true, value: null };
-  const started = await instantiateCoreInBrowser();
+  const started = await instantiateCoreInBrowser(early);
   if (!started.ok) return started;
   current = started.value;
   return { ok: true, value: null };

@@ -54,37 +54,41 @@ export async function instantiateCore(moduleArg: ModuleArg, failure?: Promise<ne
   }
 }
 
-/** The module compiling since the page's script began (null inside when that failed). */
-let early: Promise<WebAssembly.Module | null> | null = null;
+/** The module compiled ahead of starting the core; null inside when there is none or compiling failed. */
+export type EarlyModule = Promise<WebAssembly.Module | null>;
+
+const none: EarlyModule = Promise.resolve(null);
 
 /**
- * Starts fetching and compiling the module and loading its loader at once,
- * so both run while the page's script draws its first screen. Calling it
- * again does nothing; without it the core is fetched when it is started.
+ * The module compiling since the page's first lines (the built page's inline
+ * script, web/build-plugins/compile-core-early.ts), or, without that script,
+ * fetched and compiled from now on, with its loader loaded alongside, so
+ * both run while the page's script draws its first screen. Hand it to
+ * `instantiateCoreInBrowser`; where nothing can be compiled ahead it holds
+ * null, and the loader fetches the module itself (and says why it could not).
  */
-export function beginLoadingCore(): void {
+export function beginLoadingCore(): EarlyModule {
   const url = wasmUrl;
   const load = factories['./wasm/lumaro-core.mjs'];
-  if (early || url === null || !load) return;
-  if (typeof fetch !== 'function' || typeof WebAssembly?.compileStreaming !== 'function') return;
-  // The built page's first lines may have started it already (web/build-plugins/compile-core-early.ts).
-  // A failure leaves the loader to fetch the module itself, and to say why it could not.
-  const started = (globalThis as { __LUMARO_CORE_MODULE__?: Promise<WebAssembly.Module | null> | null }).__LUMARO_CORE_MODULE__;
-  early = (started ?? WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }))).then(
-    (compiled) => {
+  if (url === null || !load) return none;
+  if (typeof fetch !== 'function' || typeof WebAssembly?.compileStreaming !== 'function') return none;
+  const started = (globalThis as { __LUMARO_CORE_MODULE__?: EarlyModule | null }).__LUMARO_CORE_MODULE__;
+  const compiled = (started ?? WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }))).then(
+    (module) => {
       markNow('lumaro:core-compiled');
-      return compiled;
+      return module;
     },
     () => null,
   );
   load().catch(() => null);
+  return compiled;
 }
 
 /** Starts the core in a browser, from the module compiled early when there is one, else fetching the .wasm file. */
-export async function instantiateCoreInBrowser(): Promise<Result<CoreModule>> {
+export async function instantiateCoreInBrowser(early: EarlyModule = none): Promise<Result<CoreModule>> {
   const url = wasmUrl;
   if (url === null) return { ok: false, error: missingBuild };
-  const compiled = early ? await early : null;
+  const compiled = await early;
   if (!compiled) return instantiateCore({ locateFile: () => url });
   let failed: (reason: unknown) => void = () => {};
   const failure = new Promise<never>((_, reject) => (failed = reject));

@@ -1,10 +1,12 @@
 // Which plan the page opens with, and the page events that keep it saved.
 //
 // Start-up reads storage first and hands the core the stored text as it
-// stands (`readStartPlan`), which parses and checks it once; the next task's
-// `openStartPlan` makes the plan of it and opens the one start-up shows. The page's copy of the stored plan is read
-// from its own text unless the core migrated it; the example plan is built
-// only when it is the one shown. The store is then made with that plan, and
+// stands (`putStartText`), in a task of its own; the core then parses it a
+// slice a call (`readStartSlice`) over as many short tasks as it takes, and
+// checks it; the next task's `openStartPlan` makes the plan of it and opens
+// the one start-up shows. The page's copy of the stored plan is read from its
+// own text unless the core migrated it; the example plan is built only when
+// it is the one shown. The store is then made with that plan, and
 // saving takes it over (`beginSaving`).
 import type { Plan, PlanFacts, Result, StartPlan } from '../core/protocol';
 import { timed } from '../platform/timing';
@@ -49,10 +51,17 @@ export function readFirstPlan(deps: FirstPlanDeps): Result<FirstPlan> {
 }
 
 /**
+ * How long the slices of the core's read run before the page lets the
+ * browser do anything else: short enough that a start with years of data has
+ * no long task, long enough that the waits between tasks add little.
+ */
+export const sliceTaskMs = 25;
+
+/**
  * The core's part of start-up, as steps to run each in a task of its own (the
  * caller waits for the next task at each `yield`): the stored text handed to
- * the core, which parses and checks it; the plan made from it and opened
- * there; then the page's copy of a 4 MB stored plan read from its own text.
+ * the core; its reading, a few slices a task; the plan made from it and
+ * opened there; then the page's copy of a 4 MB stored plan read from its own text.
  */
 export function* firstPlanSteps(deps: FirstPlanDeps): Generator<void, Result<FirstPlan>, void> {
   const { core, storage } = deps;
@@ -73,7 +82,10 @@ export function* firstPlanSteps(deps: FirstPlanDeps): Generator<void, Result<Fir
 
   const text = timed('lumaro:start-read', () => storage.read(planKey));
   if (text !== null) {
-    const read = timed('lumaro:start-check', () => core.callWithText('readStartPlan', {}, text));
+    const put = timed('lumaro:start-put', () => core.callWithText('putStartText', {}, text));
+    if (!put.ok) return put;
+    yield;
+    const read = yield* readInSlices(core);
     if (!read.ok) return read;
     yield;
   }
@@ -83,6 +95,39 @@ export function* firstPlanSteps(deps: FirstPlanDeps): Generator<void, Result<Fir
   if (!started.ok) return started;
   yield;
   return firstPlanOf(started.value, text, embedded);
+}
+
+/** The core reads the text it was handed a slice a call, as many calls a task as fit in `sliceTaskMs`. */
+function* readInSlices(core: CoreWithText): Generator<void, Result<unknown>, void> {
+  const now = () => performance.now();
+  const start = now();
+  let task = { start, end: start };
+  let longest = task;
+  for (;;) {
+    const slice = core.callWithText('readStartSlice', {}, null);
+    const done = !slice.ok || slice.value.done;
+    const full = now() - task.start >= sliceTaskMs;
+    if (done || full) {
+      task.end = now();
+      if (task.end - task.start > longest.end - longest.start) longest = task;
+    }
+    if (done) {
+      // For the benchmarks: the whole read, over its tasks, and its longest task.
+      measure('lumaro:start-check', start, task.end);
+      measure('lumaro:start-slice', longest.start, longest.end);
+      return slice;
+    }
+    if (full) {
+      yield;
+      task = { start: now(), end: now() };
+    }
+  }
+}
+
+function measure(name: string, start: number, end: number): void {
+  if (typeof performance.measure !== 'function') return;
+  performance.clearMeasures(name);
+  performance.measure(name, { start, end });
 }
 
 function firstPlanOf(answer: StartPlan, text: string | null, embedded: KnownPlan | null): Result<FirstPlan> {

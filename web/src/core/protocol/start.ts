@@ -34,4 +34,16 @@ export type StartCommands = {
    * is called without text and answers as if it had been given it.
    */
   readStartPlan: { args: Record<string, never>; value: { checked: boolean } };
+  /**
+   * The stored text handed over as it stands, nothing read yet, so that
+   * its crossing into the core is a task of its own.
+   */
+  putStartText: { args: Record<string, never>; value: { kept: true } };
+  /**
+   * Reads the next slice of the text `putStartText` handed over, a short
+   * call; `done` once it is read and checked, kept for the next
+   * `openStartPlan` as `readStartPlan` keeps it. An `openStartPlan` before
+   * then reads what is left at once.
+   */
+  readStartSlice: { args: Record<string, never>; value: { done: false } | { done: true; checked: boolean } };
 };
