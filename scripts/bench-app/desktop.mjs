@@ -1,12 +1,15 @@
 // Times the desktop app from process start to its first painted Home, and
 // reads its memory at idle, against the same shell showing an empty page.
 //
-//   node desktop.mjs <lumaro executable> <runs> [<heavy plan JSON file> <WebKitWebDriver>]
+//   node desktop.mjs <lumaro executable>[,<another>...] <runs> [<heavy plan JSON file> <WebKitWebDriver>]
 //
 // Runs on the display in DISPLAY (bench-app.sh starts Xvfb). Each run starts
 // with empty storage in a folder of its own, so Home shows the example plan;
 // given the heavy plan, a third kind of run starts with it stored (a copy of
 // a folder made once under WebDriver, heavy-home.mjs). Prints one JSON record.
+// Given several executables (two builds to compare), each kind of run goes to
+// each executable in turn, so a busy moment of the machine falls on all of
+// them; the record then holds one summary per executable under `builds`.
 import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +17,8 @@ import { join } from 'node:path';
 import { homeEnv, prepareHeavyHome } from './heavy-home.mjs';
 import { median, sleep } from './stats.mjs';
 
-const [binary, runsText = '7', heavyPlanFile, driverPath] = process.argv.slice(2);
+const [binaryList, runsText = '7', heavyPlanFile, driverPath] = process.argv.slice(2);
+const binaries = binaryList.split(',');
 const runs = Number(runsText);
 const settleMs = 1500; // after the paint, before idle memory is read
 const sampleMs = 2000; // idle memory is sampled over this long
@@ -80,7 +84,7 @@ function memory(root) {
   return { total, byName };
 }
 
-async function once(mode) {
+async function once(binary, mode) {
   const home = mkdtempSync(join(tmpdir(), 'lumaro-bench-'));
   if (mode === 'heavy') cpSync(heavyHome, home, { recursive: true });
   const env = homeEnv(home);
@@ -128,20 +132,20 @@ async function once(mode) {
   }
 }
 
-const results = { app: [], floor: [], heavy: [] };
+const results = Object.fromEntries(binaries.map((binary) => [binary, { app: [], floor: [], heavy: [] }]));
 if (heavyPlanFile) {
   const planText = readFileSync(heavyPlanFile, 'utf8');
   const person = JSON.parse(planText).profile.name.split(' ')[0];
-  heavyHome = await prepareHeavyHome(binary, driverPath ?? 'WebKitWebDriver', planText, person);
+  heavyHome = await prepareHeavyHome(binaries[0], driverPath ?? 'WebKitWebDriver', planText, person);
 }
 const kinds = heavyHome ? ['floor', 'app', 'heavy'] : ['floor', 'app'];
 try {
   // One warm-up of each loads the libraries into the page cache; later
   // starts are cold for the process, not for the disk.
-  for (const mode of kinds) await once(mode);
+  for (const binary of binaries) for (const mode of kinds) await once(binary, mode);
   for (let i = 0; i < runs; i += 1) {
     // Interleaved, so a busy moment of the machine falls on every side.
-    for (const mode of kinds) results[mode].push(await once(mode));
+    for (const mode of kinds) for (const binary of binaries) results[binary][mode].push(await once(binary, mode));
   }
 } finally {
   if (heavyHome) rmSync(heavyHome, { recursive: true, force: true });
@@ -161,11 +165,15 @@ function summary(list) {
     pssByNameKb: byName,
   };
 }
+const summaries = (of) => ({
+  app: summary(of.app),
+  floor: summary(of.floor),
+  ...(heavyHome ? { heavy: summary(of.heavy) } : {}),
+});
 console.log(
-  JSON.stringify({
-    runs,
-    app: summary(results.app),
-    floor: summary(results.floor),
-    ...(heavyHome ? { heavy: summary(results.heavy) } : {}),
-  }),
+  JSON.stringify(
+    binaries.length === 1
+      ? { runs, ...summaries(results[binaries[0]]) }
+      : { runs, builds: binaries.map((binary) => ({ binary, ...summaries(results[binary]) })) },
+  ),
 );

@@ -1,6 +1,8 @@
 // Sizes: the executable with every asset inside, and the page's script,
 // style sheet and WebAssembly module as they are, as embedded (brotli at the
-// highest quality, as the shell's embed tool packs them) and gzipped.
+// highest quality, as the shell's embed tool packs them) and gzipped; the
+// script and styles both in all and as far as index.html asks for them at
+// start-up (the other pages' files are loaded when they are first shown).
 //
 //   node sizes.mjs <lumaro executable> <built page folder>
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -20,7 +22,11 @@ function sizes(file) {
 
 const assets = readdirSync(join(dist, 'assets'));
 const pick = (test) => assets.filter(test).map((name) => join(dist, 'assets', name));
+const html = readFileSync(join(dist, 'index.html'), 'utf8');
+const atStart = new Set([...html.matchAll(/(?:src|href)="\.?\/?assets\/([^"]+)"/g)].map((m) => m[1]));
 const groups = {
+  'script at start-up': pick((n) => n.endsWith('.js') && atStart.has(n)),
+  'styles at start-up': pick((n) => n.endsWith('.css') && atStart.has(n)),
   script: pick((n) => n.endsWith('.js')),
   styles: pick((n) => n.endsWith('.css')),
   wasm: pick((n) => n.endsWith('.wasm')),

@@ -301,6 +301,8 @@ export const tests = [
 /** The Lists view wherever the notes page holds it: shown at once, or behind its "Lists" choice. */
 async function openLists(page) {
   await page.locator('main#main').waitFor();
+  // The page's script may still be loading; its place is held until it is drawn.
+  await page.locator('main#main [data-testid=page-pending]').waitFor({ state: 'detached' });
   const choice = page.getByRole('button', { name: /^Lists( \d+)?$/ });
   if ((await choice.count()) > 0) await choice.first().click();
   return page.locator('main#main');

@@ -233,6 +233,20 @@ try {
     expectEqual(downloadNames(), before, 'files in Downloads');
   });
 
+  await check('every page whose script is loaded apart is drawn under the policy', async () => {
+    const routes = ['plans', 'scorecard.healthy', 'goal.none', 'newGoal.healthy', 'medos', 'notes', 'motivation', 'review',
+      'approvals', 'trends', 'map', 'community', 'kinfold', 'download', 'settings', 'start'];
+    for (const route of routes) {
+      await page.run(`location.hash = ${JSON.stringify(`#${route}`)};`);
+      const drawn = await waitFor(`the page of #${route}`, () =>
+        page.run(`const area = document.querySelector('main#main .page-area__page');
+                  if (!area || location.hash !== ${JSON.stringify(`#${route}`)} || area.querySelector('[data-testid=page-pending]')) return null;
+                  return area.textContent.trim() ? area.textContent : null;`));
+      if (drawn.includes('This page could not be loaded')) throw new Error(`#${route}: the page's script was not loaded`);
+    }
+    await page.run(`location.hash = '#home';`);
+  });
+
   await check('Export everything in Settings puts the plan file in Downloads', async () => {
     await page.run(`location.hash = '#settings';`);
     const button = () => `return [...document.querySelectorAll('button')].find((b) => b.textContent === 'Export everything (JSON)') || null;`;

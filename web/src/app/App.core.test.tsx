@@ -39,6 +39,12 @@ async function show(options: StartOptions = {}, core: CoreAccess = realCore()) {
 const store = () => window.__LUMARO_STORE__!;
 const heading = () => root.querySelector('h1')?.textContent;
 
+/** Waits while the page's place is held for its script, which is loaded when the page is first shown. */
+async function pageLoaded() {
+  const until = Date.now() + 10_000;
+  while (root.querySelector('[data-testid=page-pending]') && Date.now() < until) await act(settle);
+}
+
 afterEach(() => {
   render(null, root);
   root.remove();
@@ -74,6 +80,7 @@ describe.skipIf(!coreBuilt())('the root', () => {
   ])('shows the page of #%s under its title, marking its place in the rail', async (hash, title, current, shown) => {
     await show();
     await act(() => store().navigate({ name: hash.split('.')[0] as 'home', ...(hash.includes('.') ? { id: hash.split('.')[1] } : {}) }));
+    await pageLoaded();
     expect(heading()).toBe(shown);
     expect(document.title).toBe(`${title} · Lumaro`);
     expect(root.querySelector('.rail [aria-current=page]')?.textContent).toBe(current);

@@ -13,6 +13,7 @@ import { FrameFactsContext, useAskedFrameFacts, useFrameFacts } from '../frame/u
 import { MeDoFormHost } from '../pages/me-do-form/MeDoFormHost';
 import { RoutePage } from '../pages/pages';
 import { installClickGuard } from '../routes/click-guard';
+import { preloadPagesWhenIdle } from '../routes/preload-pages';
 import { pageTitle } from '../routes/route-table';
 import { useScorecardHues, useThemeSetting } from '../theme/use-theme';
 import { AppContext, useApp, useStoreSelect, type AppServices } from './app-context';
@@ -73,6 +74,8 @@ function Root({ options }: { options: StartOptions }) {
   const bootState = useSubscribed(boot, boot.get);
   useThemeSetting(theme);
   useEffect(() => installClickGuard(window, store), [store]);
+  // The other pages' scripts load once start-up is over and the page is idle.
+  useEffect(() => preloadPagesWhenIdle(window), []);
 
   // The first route's page is drawn in the task after the frame around it.
   const pageShown = usePageAfterFrame();

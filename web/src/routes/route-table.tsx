@@ -3,29 +3,18 @@
 // navigation, where the phone header's back arrow leads, and the page drawn
 // for it. A new page is one row here; a row without a page shows its title
 // and one plain line until the page is built.
+//
+// Home is drawn at start-up and is part of the page's main script; every
+// other page's script is loaded when the page is first shown (or earlier,
+// when the page is idle after start-up: ./preload-pages.ts), so that start-up
+// reads and runs only what its first drawing needs.
 import type { ComponentType, JSX } from 'preact';
 import { ChartLine, Compass, Flame, Globe, House, LayoutGrid, ListChecks, NotebookPen, Settings, Sparkles, Waypoints } from 'lucide-preact';
 import { Logo } from '../controls/Logo';
 import type { Goal, ScorecardId } from '../core/protocol';
-import { ApprovalsPage } from '../pages/approvals/ApprovalsPage';
-import { CommunityPage } from '../pages/community/CommunityPage';
-import { DownloadPage } from '../pages/download/DownloadPage';
-import { GoalPage } from '../pages/goal/GoalPage';
 import { HomePage } from '../pages/home/HomePage';
-import { PlansDesk } from '../pages/home/PlansDesk';
-import { PlansPage } from '../pages/home/PlansPage';
-import { KinfoldPage } from '../pages/kinfold/KinfoldPage';
-import { MeDosPage } from '../pages/me-dos/MeDosPage';
-import { MapPage } from '../pages/map/MapPage';
-import { MotivationPage } from '../pages/motivation/MotivationPage';
-import { NewGoalPage } from '../pages/new-goal/NewGoalPage';
-import { ReportsPage } from '../pages/reports/ReportsPage';
-import { ReviewPage } from '../pages/review/ReviewPage';
-import { NotesPage } from '../pages/notes/NotesPage';
-import { ScorecardPage } from '../pages/scorecard/ScorecardPage';
-import { SettingsPage } from '../pages/settings/SettingsPage';
-import { StartPage } from '../pages/start/StartPage';
 import { phoneQuery, useMediaQuery } from '../theme/use-media-query';
+import { lazyPage, type LazyPage } from './lazy-page';
 
 type RouteOf<N extends string> = { name: N; id?: string };
 
@@ -65,9 +54,9 @@ function table<const T extends { [K in keyof T]: Row<keyof T & string> }>(rows: 
 const KinfoldIcon = ({ size = 20 }: { size?: number }) => <Logo mark="group" look="mono" size={size} title="" />;
 
 /** The plans page: its phone form below 900 pixels, four tiles side by side above. */
-function Plans() {
+function Plans({ phoneForm: PhoneForm, deskForm: DeskForm }: { phoneForm: ComponentType; deskForm: ComponentType }) {
   const phone = useMediaQuery(phoneQuery, false);
-  return phone ? <PlansPage /> : <PlansDesk />;
+  return phone ? <PhoneForm /> : <DeskForm />;
 }
 
 /** The plans page's name: the brand. */
@@ -78,18 +67,27 @@ export const routeTable = table({
   start: {
     title: 'Getting Started',
     nav: { label: 'Getting Started', Icon: Compass },
-    page: ({ route }) => <StartPage routeId={route.id} />,
+    page: lazyPage(
+      () => import('../pages/start/StartPage'),
+      ({ StartPage }, { route }: PageProps) => <StartPage routeId={route.id} />,
+    ),
   },
   plans: {
     title: plansTitle,
     nav: { label: 'Lumaro', Icon: LayoutGrid, also: ['scorecard', 'goal', 'newGoal'] },
-    page: Plans,
+    page: lazyPage(
+      () => Promise.all([import('../pages/home/PlansPage'), import('../pages/home/PlansDesk')]),
+      ([{ PlansPage }, { PlansDesk }]) => <Plans phoneForm={PlansPage} deskForm={PlansDesk} />,
+    ),
   },
   scorecard: {
     title: (route, { scorecards }) => scorecards.find((card) => card.id === route.id)?.name ?? 'Lumaro',
     back: () => ({ name: 'plans' }),
     // A route without a scorecard of this plan shows the plans page (../pages/pages.tsx).
-    page: ({ route }) => <ScorecardPage id={route.id as ScorecardId} />,
+    page: lazyPage(
+      () => import('../pages/scorecard/ScorecardPage'),
+      ({ ScorecardPage }, { route }: PageProps) => <ScorecardPage id={route.id as ScorecardId} />,
+    ),
   },
   goal: {
     title: (route, { goals }) => (route.id ? goals.find((goal) => goal.id === route.id)?.name.trim() : '') || 'Goal',
@@ -97,46 +95,85 @@ export const routeTable = table({
       const goal = route.id ? goals.find((g) => g.id === route.id) : undefined;
       return goal ? { name: 'scorecard', id: goal.scorecardId } : { name: 'plans' };
     },
-    page: GoalPage,
+    page: lazyPage(() => import('../pages/goal/GoalPage'), ({ GoalPage }, props: PageProps) => <GoalPage {...props} />),
   },
   newGoal: {
     title: 'New goal',
     back: (route) => (route.id ? { name: 'scorecard', id: route.id } : { name: 'plans' }),
-    page: ({ route }) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
+    page: lazyPage(
+      () => import('../pages/new-goal/NewGoalPage'),
+      ({ NewGoalPage }, { route }: PageProps) => <NewGoalPage scorecardId={route.id} plansName={plansTitle} />,
+    ),
   },
-  medos: { title: 'Me Dos', nav: { label: 'Me Dos', Icon: ListChecks }, page: () => <MeDosPage /> },
-  notes: { title: 'Me Notes', nav: { label: 'Me Notes', Icon: NotebookPen }, page: () => <NotesPage /> },
+  medos: {
+    title: 'Me Dos',
+    nav: { label: 'Me Dos', Icon: ListChecks },
+    page: lazyPage(() => import('../pages/me-dos/MeDosPage'), ({ MeDosPage }) => <MeDosPage />),
+  },
+  notes: {
+    title: 'Me Notes',
+    nav: { label: 'Me Notes', Icon: NotebookPen },
+    page: lazyPage(() => import('../pages/notes/NotesPage'), ({ NotesPage }) => <NotesPage />),
+  },
   motivation: {
     title: 'Motivation',
     nav: { label: 'Motivation', Icon: Flame },
-    page: ({ title }) => <MotivationPage title={title} />,
+    page: lazyPage(
+      () => import('../pages/motivation/MotivationPage'),
+      ({ MotivationPage }, { title }: PageProps) => <MotivationPage title={title} />,
+    ),
   },
-  review: { title: 'Weekly review', back: () => ({ name: 'trends' }), page: () => <ReviewPage /> },
-  approvals: { title: 'Ovrin', nav: { label: 'Ovrin', Icon: Sparkles, badge: true }, page: () => <ApprovalsPage /> },
+  review: {
+    title: 'Weekly review',
+    back: () => ({ name: 'trends' }),
+    page: lazyPage(() => import('../pages/review/ReviewPage'), ({ ReviewPage }) => <ReviewPage />),
+  },
+  approvals: {
+    title: 'Ovrin',
+    nav: { label: 'Ovrin', Icon: Sparkles, badge: true },
+    page: lazyPage(() => import('../pages/approvals/ApprovalsPage'), ({ ApprovalsPage }) => <ApprovalsPage />),
+  },
   trends: {
     title: 'Reports',
     nav: { label: 'Reports', Icon: ChartLine, also: ['review'] },
-    page: ({ title }) => <ReportsPage title={title} />,
+    page: lazyPage(
+      () => import('../pages/reports/ReportsPage'),
+      ({ ReportsPage }, { title }: PageProps) => <ReportsPage title={title} />,
+    ),
   },
   map: {
     title: 'How it connects',
     nav: { label: 'How it connects', Icon: Waypoints },
     back: () => ({ name: 'home' }),
-    page: ({ title }) => <MapPage title={title} />,
+    page: lazyPage(() => import('../pages/map/MapPage'), ({ MapPage }, { title }: PageProps) => <MapPage title={title} />),
   },
   community: {
     title: 'Vo Vezizuvuv',
     nav: { label: 'Vo Vezizuvuv', Icon: Globe },
-    page: ({ title }) => <CommunityPage title={title} />,
+    page: lazyPage(
+      () => import('../pages/community/CommunityPage'),
+      ({ CommunityPage }, { title }: PageProps) => <CommunityPage title={title} />,
+    ),
   },
   kinfold: {
     title: (_route, { groupName }) => groupName?.trim() || 'Kinfold',
     nav: { label: 'Kinfold', Icon: KinfoldIcon },
     back: (route) => (route.id ? { name: 'kinfold' } : null),
-    page: ({ title }) => <KinfoldPage title={title} />,
+    page: lazyPage(
+      () => import('../pages/kinfold/KinfoldPage'),
+      ({ KinfoldPage }, { title }: PageProps) => <KinfoldPage title={title} />,
+    ),
   },
-  download: { title: 'Get Lumaro', back: () => ({ name: 'settings' }), page: () => <DownloadPage /> },
-  settings: { title: 'Settings', nav: { label: 'Settings', Icon: Settings, also: ['download'] }, page: () => <SettingsPage /> },
+  download: {
+    title: 'Get Lumaro',
+    back: () => ({ name: 'settings' }),
+    page: lazyPage(() => import('../pages/download/DownloadPage'), ({ DownloadPage }) => <DownloadPage />),
+  },
+  settings: {
+    title: 'Settings',
+    nav: { label: 'Settings', Icon: Settings, also: ['download'] },
+    page: lazyPage(() => import('../pages/settings/SettingsPage'), ({ SettingsPage }) => <SettingsPage />),
+  },
 });
 
 export type RouteName = keyof typeof routeTable;
@@ -168,4 +205,10 @@ export function navPlace(name: RouteName): NavPlace<RouteName> | undefined {
 /** The page drawn for the route. */
 export function pageOf(name: RouteName): (props: PageProps) => JSX.Element | null {
   return rows[name].page;
+}
+
+/** Starts loading the script of the route's page, when it is loaded apart; settles when that is done. */
+export function preloadPage(name: RouteName): Promise<void> {
+  const page = rows[name].page as Partial<Pick<LazyPage<PageProps>, 'preload'>>;
+  return page.preload?.() ?? Promise.resolve();
 }
