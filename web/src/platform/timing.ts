@@ -7,9 +7,15 @@ export function timed<T>(name: string, step: () => T): T {
   try {
     return step();
   } finally {
-    performance.clearMeasures(name);
-    performance.measure(name, { start, end: performance.now() });
+    measureSpan(name, start, performance.now());
   }
+}
+
+/** Keeps a span of the page's work that ran over several tasks, as `timed` keeps one step. */
+export function measureSpan(name: string, start: number, end: number): void {
+  if (typeof performance === 'undefined' || typeof performance.measure !== 'function') return;
+  performance.clearMeasures(name);
+  performance.measure(name, { start, end });
 }
 
 /** Marks a moment of start-up (time since navigation), for the same benchmarks. */

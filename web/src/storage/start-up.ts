@@ -9,7 +9,7 @@
 // it is the one shown. The store is then made with that plan, and
 // saving takes it over (`beginSaving`).
 import type { Plan, PlanFacts, Result, StartPlan } from '../core/protocol';
-import { timed } from '../platform/timing';
+import { measureSpan, timed } from '../platform/timing';
 import { planKey, seedKey } from './keys';
 import type { KeyStorage } from './local-store';
 import { parseJson, type CoreWithText, type KnownPlan } from './plan-core';
@@ -113,8 +113,8 @@ function* readInSlices(core: CoreWithText): Generator<void, Result<unknown>, voi
     }
     if (done) {
       // For the benchmarks: the whole read, over its tasks, and its longest task.
-      measure('lumaro:start-check', start, task.end);
-      measure('lumaro:start-slice', longest.start, longest.end);
+      measureSpan('lumaro:start-check', start, task.end);
+      measureSpan('lumaro:start-slice', longest.start, longest.end);
       return slice;
     }
     if (full) {
@@ -122,12 +122,6 @@ function* readInSlices(core: CoreWithText): Generator<void, Result<unknown>, voi
       task = { start: now(), end: now() };
     }
   }
-}
-
-function measure(name: string, start: number, end: number): void {
-  if (typeof performance.measure !== 'function') return;
-  performance.clearMeasures(name);
-  performance.measure(name, { start, end });
 }
 
 function firstPlanOf(answer: StartPlan, text: string | null, embedded: KnownPlan | null): Result<FirstPlan> {
