@@ -5,9 +5,9 @@
 import type { ArgsOf, CommandName, Result, TextCommandName, TextCommands, ValueOf } from '../core/protocol';
 import { saveFile } from '../platform/save-file';
 import { markNow } from '../platform/timing';
+import { whenIdle } from '../platform/when-idle';
 import { createBootState, type BootStateBox } from '../storage/boot-state';
 import { browserStorage, type KeyStorage } from '../storage/local-store';
-import { inNextTask, type Later } from '../storage/plan-writer';
 import { createSaving, type Saving } from '../storage/saving';
 import { savingPort } from '../storage/saving-port';
 import { beginSaving, firstPlanSteps, installSaving } from '../storage/start-up';
@@ -87,7 +87,7 @@ export async function startPage(
 
   const boot = createBootState();
   const port = savingPort(core, store);
-  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win) });
+  const saving = createSaving({ core, store: port, storage: env.storage, boot, saveFile, later: whenIdle(env.win, 0, 500) });
   installSaving(saving, port, env.win);
   beginSaving(saving, first.value);
   markNow('lumaro:started');
@@ -101,15 +101,6 @@ function randomSeed(win: Window): number {
 }
 
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
-/** Saving's slices run when the page is idle (the next task where the browser cannot say). */
-function whenIdle(win: Window): Later {
-  if (typeof win.requestIdleCallback !== 'function') return inNextTask;
-  return (run) => {
-    const id = win.requestIdleCallback(run, { timeout: 500 });
-    return () => win.cancelIdleCallback(id);
-  };
-}
 
 function fail(what: string, why: string): Result<never> {
   return { ok: false, error: `${what}. ${why}` };

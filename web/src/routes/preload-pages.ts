@@ -1,11 +1,10 @@
 // Loads the scripts of the pages that are loaded apart once start-up is over
 // and the page is idle, one page at a time, so a first visit is drawn at
 // once without start-up paying for it.
+import { whenIdle, type IdleHost } from '../platform/when-idle';
 import { preloadPage, routeTable, type RouteName } from './route-table';
 
-/** What preloading needs of the window: its timers, and its idle callbacks where it has them. */
-export type IdleHost = Pick<Window, 'setTimeout' | 'clearTimeout'> &
-  Partial<Pick<Window, 'requestIdleCallback' | 'cancelIdleCallback'>>;
+export type { IdleHost };
 
 /** How long after start-up preloading waits before it begins. */
 export const preloadAfterMs = 1000;
@@ -31,14 +30,9 @@ export function preloadPagesWhenIdle(
 ): () => void {
   let stopped = false;
   let cancel = () => {};
+  const idle = whenIdle(host, 50, 2000);
   const later = (next: () => void) => {
-    if (host.requestIdleCallback) {
-      const id = host.requestIdleCallback(next, { timeout: 2000 });
-      cancel = () => host.cancelIdleCallback?.(id);
-    } else {
-      const id = host.setTimeout(next, 50);
-      cancel = () => host.clearTimeout(id);
-    }
+    cancel = idle(next);
   };
   const step = (index: number) => {
     if (stopped || index >= names.length) return;

@@ -11,6 +11,7 @@ import { ViewError } from '../../app/ViewError';
 import { TermLabel } from '../../controls/TermLabel';
 import type { GoalCard, GoalDraft, MeasureDraft, ScorecardId } from '../../core/protocol';
 import { useFrameFacts } from '../../frame/use-frame-facts';
+import { whenIdle } from '../../platform/when-idle';
 import {
   filledState,
   freshState,
@@ -81,12 +82,7 @@ function Builder({ route, firstCard, plansName }: BuilderProps) {
   // "Draft it" answers at once.
   useEffect(() => {
     const warm = () => void core.call('readGoalSentence', { sentence: 'Walk 10,000 steps a day' });
-    if (typeof window.requestIdleCallback === 'function') {
-      const id = window.requestIdleCallback(warm);
-      return () => window.cancelIdleCallback(id);
-    }
-    const timer = window.setTimeout(warm, 500);
-    return () => clearTimeout(timer);
+    return whenIdle(window, 500)(warm);
   }, [core]);
 
   const { card } = state;
