@@ -176,6 +176,9 @@ export const tests = [
       assert.equal(await phone.getByRole('button', { name: 'Family', pressed: true }).count(), 1);
       await phone.getByRole('button', { name: 'Cancel' }).click();
       assert.deepEqual((await state(phone)).route, { name: 'scorecard', id: 'people' });
+      // Closed first: a window still open may write its plan over the one stored for the next (saving waits
+      // for idle time), and the next window would then follow it.
+      await phone.close();
 
       const desk = await openHome(context, url, { plan: emptyPlan() });
       await desk.evaluate(() => window.__LUMARO_STORE__.openCheckIn());
