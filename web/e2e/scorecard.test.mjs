@@ -105,6 +105,30 @@ export const tests = [
       assert.deepEqual(page.problems, []);
     },
   },
+  {
+    name: 'scorecard: a goal picked up in the moment after a move is spoken at its new rank',
+    async run({ context, url }) {
+      const page = await openFrame(context, url, { hash: '#scorecard.healthy' });
+      await page.locator('.sc-ranked > li').nth(1).waitFor();
+      const first = await page.locator('.sc-ranked > li').nth(0).locator('.sc-row__name').textContent();
+      const count = await page.locator('.sc-ranked > li').count();
+      // The move is drawn, and the handle pressed, before the page's effects have run after the frame.
+      await page.evaluate((name) => {
+        document.querySelector(`button[aria-label="Move down: ${CSS.escape(name)}"]`).click();
+        return new Promise((resolve) =>
+          setTimeout(() => {
+            const handle = document.querySelector('.sc-ranked > li:nth-child(2) .sc-handle');
+            handle.focus();
+            handle.dispatchEvent(new KeyboardEvent('keydown', { key: ' ', code: 'Space', bubbles: true, cancelable: true }));
+            resolve();
+          }),
+        );
+      }, first);
+      await waitForSpoken(page, `Picked up ${first}, rank 2 of ${count}.`);
+      await page.keyboard.press('Escape');
+      assert.deepEqual(page.problems, []);
+    },
+  },
   ...[
     { layout: 'desk', width: 1280, height: 860 },
     { layout: 'phone', width: 390, height: 844 },

@@ -13,14 +13,18 @@ import {
   useSensor,
   useSensors,
   type DragEndEvent,
+  type UniqueIdentifier,
 } from '@dnd-kit/core';
 import { restrictToParentElement, restrictToVerticalAxis } from '@dnd-kit/modifiers';
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import type { ComponentChildren } from 'preact';
-import { useMemo } from 'preact/hooks';
+import { useMemo, useRef } from 'preact/hooks';
 import type { ScorecardAnnouncements } from '../../core/protocol';
 import { announcer } from './ranking';
+
+/** What every announcement is told: the row being moved, and the row it is over. */
+type Moved = { active: { id: UniqueIdentifier }; over?: { id: UniqueIdentifier } | null };
 
 type Props = {
   ids: readonly string[];
@@ -35,7 +39,24 @@ type Props = {
 };
 
 export function SortableRanking({ ids, names, announce, onMove, listClass, listLabel, children }: Props) {
-  const say = useMemo(() => announcer(announce, ids, names), [announce, ids, names]);
+  // The drag-and-drop takes new announcements only in an effect after the frame; a row picked up
+  // before then must still be spoken at the rank it has now, so the words are read from the latest draw.
+  const latest = useMemo(() => announcer(announce, ids, names), [announce, ids, names]);
+  const say = useRef(latest);
+  say.current = latest;
+  const accessibility = useMemo(
+    () => ({
+      screenReaderInstructions: { draggable: announce.instructions },
+      announcements: {
+        onDragStart: ({ active }: Moved) => say.current.pickUp(String(active.id)),
+        onDragMove: () => undefined,
+        onDragOver: ({ active, over }: Moved) => say.current.over(String(active.id), over ? String(over.id) : null),
+        onDragEnd: ({ active, over }: Moved) => say.current.drop(String(active.id), over ? String(over.id) : null),
+        onDragCancel: ({ active }: Moved) => say.current.cancel(String(active.id)),
+      },
+    }),
+    [announce.instructions],
+  );
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: 6 } }),
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
@@ -49,16 +70,7 @@ export function SortableRanking({ ids, names, announce, onMove, listClass, listL
       collisionDetection={closestCenter}
       modifiers={[restrictToVerticalAxis, restrictToParentElement]}
       onDragEnd={onDragEnd}
-      accessibility={{
-        screenReaderInstructions: { draggable: announce.instructions },
-        announcements: {
-          onDragStart: ({ active }) => say.pickUp(String(active.id)),
-          onDragMove: () => undefined,
-          onDragOver: ({ active, over }) => say.over(String(active.id), over ? String(over.id) : null),
-          onDragEnd: ({ active, over }) => say.drop(String(active.id), over ? String(over.id) : null),
-          onDragCancel: ({ active }) => say.cancel(String(active.id)),
-        },
-      }}
+      accessibility={accessibility}
     >
       <SortableContext items={[...ids]} strategy={verticalListSortingStrategy}>
         <ol class={listClass} aria-label={listLabel}>
