@@ -38,6 +38,9 @@ async function withRoutesPage(context, use) {
 
 async function shown(page, title) {
   await page.getByRole('heading', { level: 1, name: title }).waitFor();
+  // The title and the announcement follow the page once it is painted (they are set after the frame):
+  // read them once the title has had that moment.
+  await page.waitForFunction((name) => document.title.startsWith(`${name} ·`), title, { timeout: 5000 }).catch(() => {});
   return {
     hash: await page.evaluate(() => location.hash),
     title: await page.title(),
