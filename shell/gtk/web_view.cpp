@@ -18,18 +18,6 @@ std::string user_folder(const char* base) {
   return folder;
 }
 
-// JavaScriptCore runs WebAssembly in its in-place interpreter first, then
-// compiles a function that keeps running with its baseline compiler (BBQ),
-// then with its optimising one (OMG). Without the middle tier a hot function
-// goes from the interpreter straight to optimised code: the web process
-// keeps no baseline copy of the core's functions, which holds less memory
-// and starts no slower (docs/performance.md). The web process inherits the
-// environment, so this is set before it is started; a value the person set
-// is kept.
-void prefer_webassembly_tiers() {
-  g_setenv("JSC_useBBQJIT", "0", FALSE);
-}
-
 // A data manager with folders keeps local storage (the user's plan) across
 // restarts; the default one is ephemeral.
 WebKitWebContext* new_persistent_context() {
@@ -109,7 +97,6 @@ void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationR
 }  // namespace
 
 void create_web_view(ShellState& state) {
-  prefer_webassembly_tiers();
   state.context = new_persistent_context();
   register_asset_scheme(state);
   if (state.command_line.automation) allow_automation(state);
