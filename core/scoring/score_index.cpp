@@ -92,4 +92,14 @@ const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& mea
   return found == index.daysByMeasure.end() ? nullptr : &found->second;
 }
 
+std::size_t checkInsBetween(const ScoreIndex& index, const std::string& measureId, const DateKey& from,
+                            const DateKey& to) {
+  const MeasureDays* days = checkInDaysOf(index, measureId);
+  if (!days || to < from) return 0;
+  const auto first = std::lower_bound(days->dates.begin(), days->dates.end(), from);
+  const auto end = std::upper_bound(first, days->dates.end(), to);
+  return days->valuesStart[static_cast<std::size_t>(end - days->dates.begin())] -
+         days->valuesStart[static_cast<std::size_t>(first - days->dates.begin())];
+}
+
 }  // namespace lumaro

@@ -48,6 +48,11 @@ void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
 // The check-in days of a measure; null when it has none.
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId);
 
+// How many check-ins the measure has from `from` to `to`, both days included:
+// two searches of its days, not a walk over the plan's check-ins.
+std::size_t checkInsBetween(const ScoreIndex& index, const std::string& measureId, const DateKey& from,
+                            const DateKey& to);
+
 // These three are asked for every week of every view. They are defined here,
 // to be inlined: in the WebAssembly build a span returned from a call comes
 // back through memory on the stack.
