@@ -26,7 +26,8 @@ void OpenPlan::reindex(const PlanChange& change) {
                         plan.checkIns.back().id == checkIns.put.front() &&
                         !setWhole("goals") && !setWhole("measures") && !setWhole("checkIns");
   if (oneAdded) {
-    updateCheckInDays(index, plan.checkIns, {plan.checkIns.back().measureId});
+    const CheckIn& added = plan.checkIns.back();
+    if (!appendCheckIn(index, added)) updateCheckInDays(index, plan.checkIns, {added.measureId});
   } else {
     reindex();
   }

@@ -34,6 +34,7 @@ TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterEveryKindOfCheckInChange) {
 
   const std::pair<std::string, std::string> steps[] = {
       {"checkIn", R"({"measureId":")" + first + R"(","value":1})"},
+      {"checkIn", R"({"measureId":")" + first + R"(","value":0})"},  // a second on the same day
       // An earlier day than the measure's latest: the days must be re-sorted.
       {"checkIn", R"({"measureId":")" + first + R"(","value":3,"date":"2026-10-01"})"},
       {"checkIn", R"({"measureId":")" + second + R"(","value":0,"date":"2026-12-15"})"},
