@@ -63,7 +63,8 @@ TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterGoalChanges) {
   const Plan& plan = state.open->plan;
   std::string healthy;
   for (const Goal& goal : plan.goals)
-    if (goal.scorecardId == ScorecardId::healthy) healthy = "\"" + goal.id + "\"" + (healthy.empty() ? "" : ",") + healthy;
+    if (goal.scorecardId == ScorecardId::healthy)
+      healthy = "\"" + goal.id + "\"" + (healthy.empty() ? "" : ",") + healthy;
   ASSERT_NE(healthy.find(','), std::string::npos) << "the example needs two goals in one scorecard";
   const std::string goal = plan.goals.front().id;
 

@@ -35,7 +35,8 @@ TEST(CheckInsBetween, CountsEveryCheckInOfTheMeasureInTheDaysGiven) {
       {"c", "2024-01-01", "2024-01-31", 0},  // no check-ins at all
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(checkInsBetween(plan.index, c.measure, c.from, c.to), c.count) << c.measure << " " << c.from << " to " << c.to;
+    EXPECT_EQ(checkInsBetween(plan.index, c.measure, c.from, c.to), c.count)
+        << c.measure << " " << c.from << " to " << c.to;
   }
 }
 
