@@ -14,6 +14,9 @@ void OpenPlan::reindex(const PlanChange& change) {
   const auto setWhole = [&](std::string_view field) {
     return std::find(change.set.begin(), change.set.end(), field) != change.set.end();
   };
+  // The index reads the goals through the plan's own list and keeps nothing
+  // of theirs: goals changed alone (a new order, a new state) leave it right.
+  if (change.measures.empty() && change.checkIns.empty() && !setWhole("measures") && !setWhole("checkIns")) return;
   const ListChange& checkIns = change.checkIns;
   // The store never changes a check-in in place: one put is one check-in
   // added at the end, and only its measure's days are new.
@@ -23,7 +26,8 @@ void OpenPlan::reindex(const PlanChange& change) {
                         plan.checkIns.back().id == checkIns.put.front() &&
                         !setWhole("goals") && !setWhole("measures") && !setWhole("checkIns");
   if (oneAdded) {
-    updateCheckInDays(index, plan.checkIns, {plan.checkIns.back().measureId});
+    const CheckIn& added = plan.checkIns.back();
+    if (!appendCheckIn(index, added)) updateCheckInDays(index, plan.checkIns, {added.measureId});
   } else {
     reindex();
   }

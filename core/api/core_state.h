@@ -23,8 +23,9 @@ struct OpenPlan {
   OpenPlan& operator=(const OpenPlan&) = delete;
 
   void reindex();
-  // After a store operation: redoes only the measures whose check-ins were
-  // put when nothing else that scores changed, else the whole index.
+  // After a store operation: nothing when only goals changed, only the
+  // measures whose check-ins were put when nothing else that scores changed,
+  // else the whole index.
   void reindex(const PlanChange& change);
 
   Plan plan;

@@ -20,6 +20,7 @@ void expectFreshIndex(const CoreState& state, const std::string& after) {
   EXPECT_EQ(open.index.daysByMeasure, fresh.daysByMeasure) << "after " << after;
   EXPECT_EQ(open.index.measuresByGoal, fresh.measuresByGoal) << "after " << after;
   EXPECT_EQ(open.index.checkInDays, fresh.checkInDays) << "after " << after;
+  EXPECT_EQ(open.index.goals, &open.plan.goals) << "after " << after;
 }
 
 TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterEveryKindOfCheckInChange) {
@@ -33,6 +34,7 @@ TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterEveryKindOfCheckInChange) {
 
   const std::pair<std::string, std::string> steps[] = {
       {"checkIn", R"({"measureId":")" + first + R"(","value":1})"},
+      {"checkIn", R"({"measureId":")" + first + R"(","value":0})"},  // a second on the same day
       // An earlier day than the measure's latest: the days must be re-sorted.
       {"checkIn", R"({"measureId":")" + first + R"(","value":3,"date":"2026-10-01"})"},
       {"checkIn", R"({"measureId":")" + second + R"(","value":0,"date":"2026-12-15"})"},
@@ -50,6 +52,32 @@ TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterEveryKindOfCheckInChange) {
   expectFreshIndex(state, "removeMeasure");
   ask(state, "checkIn", R"({"measureId":")" + second + R"(","value":5})");
   expectFreshIndex(state, "checkIn after removing a measure");
+}
+
+// Goals changed alone leave the index as it was: it must still read as new.
+TEST(OpenPlanIndex, ReadsAsBuiltAfreshAfterGoalChanges) {
+  CoreState state;
+  ask(state, "setToday", R"({"today":"2026-12-15"})");
+  ask(state, "openExamplePlan", "{}");
+  ASSERT_TRUE(state.open);
+  const Plan& plan = state.open->plan;
+  std::string healthy;
+  for (const Goal& goal : plan.goals)
+    if (goal.scorecardId == ScorecardId::healthy)
+      healthy = "\"" + goal.id + "\"" + (healthy.empty() ? "" : ",") + healthy;
+  ASSERT_NE(healthy.find(','), std::string::npos) << "the example needs two goals in one scorecard";
+  const std::string goal = plan.goals.front().id;
+
+  const std::pair<std::string, std::string> steps[] = {
+      {"reorderGoals", R"({"scorecardId":"healthy","ids":[)" + healthy + "]}"},
+      {"setGoalState", R"({"goalId":")" + goal + R"(","state":"later"})"},
+      {"setGoalState", R"({"goalId":")" + goal + R"(","state":"active"})"},
+      {"removeGoal", R"({"goalId":")" + goal + R"("})"},
+  };
+  for (const auto& [command, args] : steps) {
+    ask(state, command, args);
+    expectFreshIndex(state, command + " " + args);
+  }
 }
 
 }  // namespace

@@ -87,9 +87,37 @@ void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
   if (!onlyGrew) collectCheckInDays(index);
 }
 
+bool appendCheckIn(ScoreIndex& index, const CheckIn& checkIn) {
+  MeasureDays& days = index.daysByMeasure[checkIn.measureId];
+  if (!days.dates.empty() && checkIn.date < days.dates.back()) return false;
+  if (days.valuesStart.empty()) days.valuesStart.push_back(0);
+  if (days.dates.empty() || days.dates.back() != checkIn.date) {
+    days.dates.push_back(checkIn.date);
+    days.valuesStart.push_back(days.values.size());
+  }
+  // The day's values run to the end: the new value ends the latest day.
+  days.values.push_back(checkIn.value);
+  days.valuesStart.back() = days.values.size();
+  if (checkIn.value >= 1 && !days.firstDone) days.firstDone = checkIn.date;
+  std::vector<DateKey>& all = index.checkInDays;
+  const auto at = std::lower_bound(all.begin(), all.end(), checkIn.date);
+  if (at == all.end() || *at != checkIn.date) all.insert(at, checkIn.date);
+  return true;
+}
+
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId) {
   const auto found = index.daysByMeasure.find(measureId);
   return found == index.daysByMeasure.end() ? nullptr : &found->second;
+}
+
+std::size_t checkInsBetween(const ScoreIndex& index, const std::string& measureId, const DateKey& from,
+                            const DateKey& to) {
+  const MeasureDays* days = checkInDaysOf(index, measureId);
+  if (!days || to < from) return 0;
+  const auto first = std::lower_bound(days->dates.begin(), days->dates.end(), from);
+  const auto end = std::upper_bound(first, days->dates.end(), to);
+  return days->valuesStart[static_cast<std::size_t>(end - days->dates.begin())] -
+         days->valuesStart[static_cast<std::size_t>(first - days->dates.begin())];
 }
 
 }  // namespace lumaro

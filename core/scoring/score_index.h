@@ -45,8 +45,19 @@ ScoreIndex buildScoreIndex(const std::vector<Goal>& goals, const std::vector<Mea
 void updateCheckInDays(ScoreIndex& index, const std::vector<CheckIn>& checkIns,
                        const std::vector<std::string>& measureIds);
 
+// Adds a check-in just put at the end of the plan's list to its measure's
+// days, when it falls on or after the measure's latest day (a check-in for
+// today, the usual case): nothing else is read. False, with the index as it
+// was, for an earlier day; `updateCheckInDays` then brings the measure up to date.
+bool appendCheckIn(ScoreIndex& index, const CheckIn& checkIn);
+
 // The check-in days of a measure; null when it has none.
 const MeasureDays* checkInDaysOf(const ScoreIndex& index, const std::string& measureId);
+
+// How many check-ins the measure has from `from` to `to`, both days included:
+// two searches of its days, not a walk over the plan's check-ins.
+std::size_t checkInsBetween(const ScoreIndex& index, const std::string& measureId, const DateKey& from,
+                            const DateKey& to);
 
 // These three are asked for every week of every view. They are defined here,
 // to be inlined: in the WebAssembly build a span returned from a call comes

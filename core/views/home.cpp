@@ -203,21 +203,26 @@ std::vector<std::size_t> focusOrder(const std::vector<const Goal*>& goals, const
 }
 
 int dayStreak(const ScoreIndex& index, const DateKey& ref) {
-  // Read from the index's sorted days of the whole plan, so a long history
-  // costs the streak's length, not the number of check-ins or measures.
+  // Read from the index's sorted days of the whole plan. The days are
+  // distinct, so the run back from the latest is as long as the days it spans:
+  // its start is found by halving, and years of daily check-ins cost a few
+  // dates read rather than one made for every day of the run.
   const std::vector<DateKey>& days = index.checkInDays;
-  auto at = std::upper_bound(days.begin(), days.end(), ref);
-  if (at == days.begin()) return 0;
-  --at;  // the latest day up to today
-  DateKey day = *at == ref ? ref : addDays(ref, -1);
-  int streak = 0;
-  while (*at == day) {
-    ++streak;
-    if (at == days.begin()) break;
-    --at;
-    day = addDays(day, -1);
+  const auto after = std::upper_bound(days.begin(), days.end(), ref);
+  if (after == days.begin()) return 0;
+  const std::size_t last = static_cast<std::size_t>(after - days.begin()) - 1;  // the latest day up to today
+  if (daysBetween(days[last], ref) > 1) return 0;
+  const auto unbroken = [&](std::size_t from) {
+    return daysBetween(days[from], days[last]) == static_cast<int>(last - from);
+  };
+  std::size_t low = 0;  // the earliest day that may start the run
+  std::size_t high = last;
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    if (unbroken(mid)) high = mid;
+    else low = mid + 1;
   }
-  return streak;
+  return static_cast<int>(last - low) + 1;
 }
 
 std::optional<std::string> homeDueLabel(const MeDo& meDo, bool dueToday, const DateKey& ref) {

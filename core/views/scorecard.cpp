@@ -56,14 +56,12 @@ void markChange(ScorecardFigure& figure, int now, int before) {
   figure.changeText = d > 0 ? "+" + std::to_string(d) : std::to_string(d);
 }
 
-int checkInsBetween(const Plan& plan, const std::vector<std::string>& measureIds, const DateKey& from,
-                    const DateKey& to) {
-  int n = 0;
-  for (const CheckIn& checkIn : plan.checkIns)
-    if (checkIn.date >= from && checkIn.date <= to &&
-        std::find(measureIds.begin(), measureIds.end(), checkIn.measureId) != measureIds.end())
-      ++n;
-  return n;
+// `measureIds` holds each id once.
+int checkInsOfMeasures(const ScoreIndex& index, const std::vector<std::string>& measureIds, const DateKey& from,
+                       const DateKey& to) {
+  std::size_t n = 0;
+  for (const std::string& id : measureIds) n += checkInsBetween(index, id, from, to);
+  return static_cast<int>(n);
 }
 
 std::string weekSpan(const WeekKey& week) { return shortDate(week) + " to " + shortDate(weekEndOf(week)); }
@@ -128,9 +126,11 @@ void addFigures(ScorecardView& view, const Plan& plan, const ScoreIndex& index,
   for (const Measure& measure : plan.measures)
     for (const Goal& goal : plan.goals)
       if (goal.id == measure.goalId && goal.scorecardId == view.id) measureIds.push_back(measure.id);
+  std::sort(measureIds.begin(), measureIds.end());
+  measureIds.erase(std::unique(measureIds.begin(), measureIds.end()), measureIds.end());
   const std::vector<WeekKey> weeks = pastWeeks(2, today);
-  const int last = checkInsBetween(plan, measureIds, weeks[1], weekEndOf(weeks[1]));
-  const int before = checkInsBetween(plan, measureIds, weeks[0], weekEndOf(weeks[0]));
+  const int last = checkInsOfMeasures(index, measureIds, weeks[1], weekEndOf(weeks[1]));
+  const int before = checkInsOfMeasures(index, measureIds, weeks[0], weekEndOf(weeks[0]));
   ScorecardFigure checkIns;
   checkIns.label = "Check-ins last week";
   checkIns.value = formatNumber(last);
@@ -236,7 +236,7 @@ void addChart(ScorecardView& view, const ScoreIndex& index, const DateKey& today
   }
 }
 
-void addEffort(ScorecardView& view, const Plan& plan, const DateKey& today) {
+void addEffort(ScorecardView& view, const Plan& plan, const ScoreIndex& index, const DateKey& today) {
   view.effortTitle = "Effort by " + lowerAscii(termLabel("area", false));
   const DateKey from = addDays(today, -27);
   std::map<std::string, const Goal*> goalOf;
@@ -249,13 +249,23 @@ void addEffort(ScorecardView& view, const Plan& plan, const DateKey& today) {
   std::vector<std::string> order = view.areas;
   std::map<std::string, int> counts;
   int total = 0;
-  for (const CheckIn& checkIn : plan.checkIns) {
-    if (checkIn.date < from || checkIn.date > today) continue;
-    const auto found = areaOfMeasure.find(checkIn.measureId);
-    if (found == areaOfMeasure.end()) continue;
-    ++total;
-    ++counts[found->second];
-    if (std::find(order.begin(), order.end(), found->second) == order.end()) order.push_back(found->second);
+  bool otherArea = false;
+  for (const auto& [measureId, area] : areaOfMeasure) {
+    const int n = static_cast<int>(checkInsBetween(index, measureId, from, today));
+    if (n == 0) continue;
+    total += n;
+    counts[area] += n;
+    otherArea = otherArea || std::find(order.begin(), order.end(), area) == order.end();
+  }
+  // An area the scorecard does not list follows its own, in the order of
+  // the first check-in entered for it: only then are the check-ins read.
+  if (otherArea) {
+    for (const CheckIn& checkIn : plan.checkIns) {
+      if (checkIn.date < from || checkIn.date > today) continue;
+      const auto found = areaOfMeasure.find(checkIn.measureId);
+      if (found == areaOfMeasure.end()) continue;
+      if (std::find(order.begin(), order.end(), found->second) == order.end()) order.push_back(found->second);
+    }
   }
   int widest = 1;
   for (const auto& [area, count] : counts) widest = std::max(widest, count);
@@ -407,7 +417,7 @@ ScorecardView buildScorecard(const Plan& plan, const ScoreIndex& index, const Da
   view.announce = announcements();
 
   addChart(view, index, today);
-  addEffort(view, plan, today);
+  addEffort(view, plan, index, today);
 
   for (const Goal& goal : plan.goals) {
     if (goal.scorecardId != args.id) continue;

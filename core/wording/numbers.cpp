@@ -1,6 +1,8 @@
 #include "wording/numbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "scoring/rounding.h"
@@ -83,7 +85,14 @@ std::string formatNumber(double n) {
   // A size that rounds to nothing reads 0, never -0.
   if (scaled == 0) return "0";
   char digits[400];
-  std::snprintf(digits, sizeof digits, "%.0f", std::fabs(scaled));
+  const double size = std::fabs(scaled);
+  // A whole number below 2^53 is its integer's digits; printf is slow in the
+  // WebAssembly build and every count and amount of a view comes through here.
+  if (size < 9007199254740992.0) {
+    *std::to_chars(digits, digits + sizeof digits - 1, static_cast<std::int64_t>(size)).ptr = '\0';
+  } else {
+    std::snprintf(digits, sizeof digits, "%.0f", size);
+  }
   std::string text;
   if (whole) {
     text = withCommas(digits);

@@ -17,6 +17,8 @@ TEST(FormatNumber, WholeFromAHundredOneDecimalBelowHalvesUpward) {
       {-0.04, "0"},        {-0.05, "0"},        {0, "0"},         {99.94, "99.9"},
       {100.4, "100"},      {-1234.5, "-1,234"}, {1e6, "1,000,000"}, {12.05, "12.1"},
       {-150, "-150"},      {0.06, "0.1"},
+      // The largest whole number read exactly, and one far beyond it.
+      {9007199254740991, "9,007,199,254,740,991"}, {1e20, "100,000,000,000,000,000,000"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatNumber(c.n), c.text) << c.n;
 }

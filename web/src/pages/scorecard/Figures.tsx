@@ -1,8 +1,9 @@
 // Four small cards of the week: each a label, a value, the week before and a change mark.
 import type { ScorecardFigure } from '../../core/protocol';
+import { memo } from 'preact/compat';
 import { TrendArrow } from '../../displays';
 
-export function Figures({ figures }: { figures: ScorecardFigure[] }) {
+export const Figures = memo(function Figures({ figures }: { figures: ScorecardFigure[] }) {
   return (
     <section class="sc-figures" aria-label="This week in figures">
       {figures.map((figure) => (
@@ -22,4 +23,4 @@ export function Figures({ figures }: { figures: ScorecardFigure[] }) {
       ))}
     </section>
   );
-}
+});

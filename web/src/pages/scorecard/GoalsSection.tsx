@@ -4,7 +4,8 @@
 // escape cancels), with spoken instructions and announcements. The new order
 // goes to the store's reordering; the ranks and the score come back from the core.
 import { ArrowDown, ArrowUp, GripVertical, NotebookPen, Plus } from 'lucide-preact';
-import { useMemo } from 'preact/hooks';
+import { memo } from 'preact/compat';
+import { useCallback, useMemo, useRef } from 'preact/hooks';
 import { useApp } from '../../app/app-context';
 import type { ScorecardGoalRow, ScorecardView } from '../../core/protocol';
 import { DaysLeftRing, PointsChip, Ring, TrendArrow, useViewColour, ViewBadge, ViewFace } from '../../displays';
@@ -15,10 +16,18 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
   const { store } = useApp();
   const ids = useMemo(() => view.goals.map((goal) => goal.goalId), [view.goals]);
   const names = useMemo(() => new Map(view.goals.map((goal) => [goal.goalId, goal.name])), [view.goals]);
-  const move = (from: number, to: number) => {
-    const order = movedOrder(ids, from, to);
-    if (order && store.reorderGoals(view.id, order).ok) store.toast('Goals reordered', 'plain', { undo: true });
-  };
+  // One function for every row, reading the order as it stands when pressed,
+  // so a row that reads as before is not drawn again after a move.
+  const order = useRef(ids);
+  order.current = ids;
+  const scorecardId = view.id;
+  const move = useCallback(
+    (from: number, to: number) => {
+      const moved = movedOrder(order.current, from, to);
+      if (moved && store.reorderGoals(scorecardId, moved).ok) store.toast('Goals reordered', 'plain', { undo: true });
+    },
+    [store, scorecardId],
+  );
 
   return (
     <section class="sc-card sc-goals" aria-labelledby="sc-goals-title">
@@ -38,14 +47,7 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
           {view.hint && <p class="sc-quiet">{view.hint}</p>}
           <SortableRanking ids={ids} names={names} announce={view.announce} onMove={move} listClass="sc-ranked">
             {view.goals.map((goal, index) => (
-              <RankedRow
-                key={goal.goalId}
-                goal={goal}
-                first={index === 0}
-                last={index === view.goals.length - 1}
-                onUp={() => move(index, index - 1)}
-                onDown={() => move(index, index + 1)}
-              />
+              <RankedRow key={goal.goalId} goal={goal} index={index} last={index === view.goals.length - 1} onMove={move} />
             ))}
           </SortableRanking>
         </>
@@ -54,13 +56,12 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
   );
 }
 
-type RowProps = { goal: ScorecardGoalRow; first: boolean; last: boolean; onUp: () => void; onDown: () => void };
+type RowProps = { goal: ScorecardGoalRow; index: number; last: boolean; onMove: (from: number, to: number) => void };
 
-function RankedRow({ goal, first, last, onUp, onDown }: RowProps) {
-  const { store } = useApp();
+/** The row as the ranking moves it: its place and its handle; what it shows is drawn apart. */
+function RankedRow(props: RowProps) {
+  const { goal } = props;
   const { rowRef, rowStyle, lifted, handle } = useRankedRow(goal.goalId);
-  const colour = useViewColour(goal.reading.view);
-  const { reading } = goal;
   return (
     <li
       ref={rowRef}
@@ -74,8 +75,24 @@ function RankedRow({ goal, first, last, onUp, onDown }: RowProps) {
         {...handle}
         aria-label={goal.dragLabel}
       >
-        <GripVertical size={18} aria-hidden="true" />
+        <Grip />
       </button>
+      <RowContent {...props} />
+    </li>
+  );
+}
+
+const Grip = memo(function Grip() {
+  return <GripVertical size={18} aria-hidden="true" />;
+});
+
+// Drawn again only when the goal's row, its place or the function moving it changed.
+const RowContent = memo(function RowContent({ goal, index, last, onMove }: RowProps) {
+  const { store } = useApp();
+  const colour = useViewColour(goal.reading.view);
+  const { reading } = goal;
+  return (
+    <>
       <span class="sc-rank" title={goal.rankTitle}>
         Rank {goal.rank}
         <span class="sc-small">{goal.rankOf}</span>
@@ -111,25 +128,25 @@ function RankedRow({ goal, first, last, onUp, onDown }: RowProps) {
         >
           <NotebookPen size={16} aria-hidden="true" /> {goal.journal}
         </button>
-        <button type="button" class="sc-tool" aria-label={goal.upLabel} disabled={first} onClick={onUp}>
+        <button type="button" class="sc-tool" aria-label={goal.upLabel} disabled={index === 0} onClick={() => onMove(index, index - 1)}>
           <ArrowUp size={16} aria-hidden="true" />
         </button>
-        <button type="button" class="sc-tool" aria-label={goal.downLabel} disabled={last} onClick={onDown}>
+        <button type="button" class="sc-tool" aria-label={goal.downLabel} disabled={last} onClick={() => onMove(index, index + 1)}>
           <ArrowDown size={16} aria-hidden="true" />
         </button>
       </span>
-    </li>
+    </>
   );
-}
+});
 
-export function AlsoCounts({ view }: { view: ScorecardView }) {
+export const AlsoCounts = memo(function AlsoCounts({ alsoIn }: { alsoIn: ScorecardView['alsoIn'] }) {
   const { store } = useApp();
   return (
     <section class="sc-card" aria-labelledby="sc-also-title">
       <h2 id="sc-also-title">Also counts here</h2>
       <p class="sc-quiet">These goals live in another scorecard and count toward this score too, at the lowest rank.</p>
       <ul class="sc-list">
-        {view.alsoIn.map((goal) => (
+        {alsoIn.map((goal) => (
           <li key={goal.goalId}>
             <button type="button" class="sc-other" onClick={() => store.navigate('goal', goal.goalId)}>
               <ViewFace view={goal.reading.view} size={30} />
@@ -144,4 +161,4 @@ export function AlsoCounts({ view }: { view: ScorecardView }) {
       </ul>
     </section>
   );
-}
+});

@@ -1,9 +1,12 @@
 // Goals set aside in Later, which can come back while there is room, and finished goals.
 import { useApp } from '../../app/app-context';
+import { memo } from 'preact/compat';
 import type { ScorecardView } from '../../core/protocol';
 import { ViewFace } from '../../displays';
 
-export function LaterAndDone({ view }: { view: ScorecardView }) {
+type Props = Pick<ScorecardView, 'later' | 'laterCount' | 'fullLine' | 'full' | 'done' | 'doneCount'>;
+
+export const LaterAndDone = memo(function LaterAndDone(view: Props) {
   const { store } = useApp();
   return (
     <>
@@ -58,4 +61,4 @@ export function LaterAndDone({ view }: { view: ScorecardView }) {
       )}
     </>
   );
-}
+});

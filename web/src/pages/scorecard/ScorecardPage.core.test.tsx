@@ -1,5 +1,6 @@
 // The scorecard page against the real core: the arrow buttons reorder
-// through the store and the ranks and score come back; one goal has no hint
+// through the store and the ranks and score come back, each move from the
+// order as it stands; one goal has no hint
 // and both arrows disabled; six active goals keep Later waiting.
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
@@ -34,6 +35,18 @@ describe.skipIf(!coreBuilt())('the scorecard page', () => {
     const ranked = store.getState().data.goals.filter((g) => g.scorecardId === 'healthy' && g.state === 'active');
     expect(ranked.find((g) => g.name === before[1])?.rank).toBe(1);
     expect(root.querySelector('.sc-why')?.hasAttribute('open')).toBe(false);
+  });
+
+  it('moves from the order as it stands, also with a row the last move did not draw again', async () => {
+    await show(testPlan());
+    const [a, b, c] = names();
+    expect(c).toBeDefined();
+    await act(() => button(`Move down: ${a}`).click());
+    // The third row reads as before the move; its arrow must see the new order.
+    await act(() => button(`Move up: ${c}`).click());
+    expect(names().slice(0, 3)).toEqual([b, c, a]);
+    await act(() => button(`Move down: ${b}`).click());
+    expect(names().slice(0, 3)).toEqual([c, b, a]);
   });
 
   it('shows one goal without the ranking hint and with both arrows disabled', async () => {

@@ -4,10 +4,11 @@
 // six-week comparison, effort by area, Later and Done. Every word is the
 // core's (core/views/scorecard.h).
 import { ArrowLeft, Plus } from 'lucide-preact';
+import { memo } from 'preact/compat';
 import { useApp } from '../../app/app-context';
 import { usePageView } from '../../app/use-page-view';
 import { ViewError } from '../../app/ViewError';
-import type { ScorecardId, ScorecardView } from '../../core/protocol';
+import type { ScorecardId } from '../../core/protocol';
 import { Charts } from './Charts';
 import { Figures } from './Figures';
 import { LaterAndDone } from './LaterAndDone';
@@ -22,14 +23,14 @@ export function ScorecardPage({ id }: { id: ScorecardId }) {
   const view = answer.value;
   return (
     <div class="sc" data-scorecard={view.id} style={{ '--tile-hue': `var(--hue-${view.hue}, var(--brand))` }}>
-      <Head view={view} onBack={() => store.navigate('plans')} onAdd={() => store.navigate('newGoal', view.id)} />
+      <Head id={view.id} title={view.title} question={view.question} hasGoals={view.hasGoals} />
       {view.hasGoals ? (
         <>
           <ScoreCard view={view} />
           <Figures figures={view.figures} />
           <GoalsSection view={view} />
-          {view.alsoIn.length > 0 && <AlsoCounts view={view} />}
-          <Charts view={view} />
+          {view.alsoIn.length > 0 && <AlsoCounts alsoIn={view.alsoIn} />}
+          <Charts chart={view.chart} effort={view.effort} />
         </>
       ) : (
         <section class="sc-card sc-empty" aria-labelledby="sc-empty-title">
@@ -40,7 +41,14 @@ export function ScorecardPage({ id }: { id: ScorecardId }) {
           </button>
         </section>
       )}
-      <LaterAndDone view={view} />
+      <LaterAndDone
+        later={view.later}
+        laterCount={view.laterCount}
+        fullLine={view.fullLine}
+        full={view.full}
+        done={view.done}
+        doneCount={view.doneCount}
+      />
       {view.hasGoals && (
         <footer class="sc-foot">
           <button type="button" class="sc-quiet-button" onClick={() => store.navigate('trends')}>
@@ -52,23 +60,29 @@ export function ScorecardPage({ id }: { id: ScorecardId }) {
   );
 }
 
-function Head({ view, onBack, onAdd }: { view: ScorecardView; onBack: () => void; onAdd: () => void }) {
+type HeadProps = { id: ScorecardId; title: string; question: string; hasGoals: boolean };
+
+// The parts of the page below are each drawn again only when their part of
+// the view changed: a move in the ranking redraws the score, the ranks and
+// the charts, not the head, Later and Done.
+const Head = memo(function Head({ id, title, question, hasGoals }: HeadProps) {
+  const { store } = useApp();
   return (
     <header class="sc-head">
-      <button type="button" class="sc-quiet-button sc-back" onClick={onBack}>
+      <button type="button" class="sc-quiet-button sc-back" onClick={() => store.navigate('plans')}>
         <ArrowLeft size={16} aria-hidden="true" /> Lumaro
       </button>
       <div class="sc-head__row">
         <div>
-          <h1>{view.title}</h1>
-          <p class="sc-quiet">{view.question}</p>
+          <h1>{title}</h1>
+          <p class="sc-quiet">{question}</p>
         </div>
-        {view.hasGoals && (
-          <button type="button" class="sc-button" onClick={onAdd}>
+        {hasGoals && (
+          <button type="button" class="sc-button" onClick={() => store.navigate('newGoal', id)}>
             <Plus size={16} aria-hidden="true" /> Add a goal
           </button>
         )}
       </div>
     </header>
   );
-}
+});
