@@ -21,6 +21,15 @@ async function waitForSpoken(page, text) {
   );
 }
 
+/**
+ * Waits for a pick-up's words, then for the task after them: the drag starts listening for arrows and
+ * escape in a task of its own, and the browser may take a key press before that task.
+ */
+async function waitForPickUp(page, text) {
+  await waitForSpoken(page, text);
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+}
+
 export const tests = [
   {
     name: 'scorecard: open from the plans page, drag the third goal to the top, move it back with the keyboard',
@@ -60,7 +69,7 @@ export const tests = [
       const name = await page.locator('.sc-ranked > li').nth(0).locator('.sc-row__name').textContent();
       await page.locator('.sc-ranked > li').nth(0).locator('.sc-handle').focus();
       await page.keyboard.press('Space');
-      await waitForSpoken(page, `Picked up ${name}, rank 1 of ${before.length}.`);
+      await waitForPickUp(page, `Picked up ${name}, rank 1 of ${before.length}.`);
       await page.keyboard.press('ArrowDown');
       await waitForSpoken(page, `${name} is over rank 2 of ${before.length}.`);
       await page.keyboard.press('ArrowDown');
@@ -79,12 +88,11 @@ export const tests = [
       );
       assert.equal(await score(page), scoreBefore);
 
-      // Escape puts it back where it was. Each key waits for the last one's words, as a person would: the
-      // drag listens for arrows and escape only from the task after it was picked up.
+      // Escape puts it back where it was. Each key waits for the last one's words, as a person would.
       const first = await page.locator('.sc-ranked > li').nth(0).locator('.sc-row__name').textContent();
       await page.locator('.sc-ranked > li').nth(0).locator('.sc-handle').focus();
       await page.keyboard.press('Enter');
-      await waitForSpoken(page, `Picked up ${first}, rank 1 of`);
+      await waitForPickUp(page, `Picked up ${first}, rank 1 of`);
       await page.keyboard.press('ArrowDown');
       await waitForSpoken(page, `${first} is over rank 2 of`);
       await page.keyboard.press('Escape');
@@ -124,7 +132,7 @@ export const tests = [
           }),
         );
       }, first);
-      await waitForSpoken(page, `Picked up ${first}, rank 2 of ${count}.`);
+      await waitForPickUp(page, `Picked up ${first}, rank 2 of ${count}.`);
       await page.keyboard.press('Escape');
       assert.deepEqual(page.problems, []);
     },
