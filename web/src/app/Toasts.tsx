@@ -4,6 +4,7 @@
 import { Check } from 'lucide-preact';
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { Toast } from '../store/toast';
+import { useLatest } from './use-latest';
 import { overlaps, shownToasts, type Edge } from './shown-toasts';
 
 /** What counts as a control in use; a press on its icon counts for the control. */
@@ -34,8 +35,7 @@ export function Toasts({ toasts, onUndo }: Props) {
     movedFor.current = shown;
     setEdge((at) => (at === 'top' ? 'bottom' : 'top'));
   };
-  const keepClearRef = useRef(keepClear);
-  keepClearRef.current = keepClear;
+  const keepClearRef = useLatest(keepClear);
 
   useLayoutEffect(() => {
     if (shown.length === 0) {

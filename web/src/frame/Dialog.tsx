@@ -27,6 +27,7 @@ import { createPortal } from 'preact';
 import { X } from 'lucide-preact';
 import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { firstFocus, focusableIn, nextInCycle } from './dialog-focus';
+import { useLatest } from '../app/use-latest';
 import { useSteadyTop } from './use-steady-top';
 import './dialog.css';
 
@@ -55,8 +56,7 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
     return element;
   });
   const box = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
+  const closeRef = useLatest(onClose);
 
   useLayoutEffect(() => {
     const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;

@@ -5,8 +5,9 @@
 // goes to the store's reordering; the ranks and the score come back from the core.
 import { ArrowDown, ArrowUp, GripVertical, NotebookPen, Plus } from 'lucide-preact';
 import { memo } from 'preact/compat';
-import { useCallback, useMemo, useRef } from 'preact/hooks';
+import { useCallback, useMemo } from 'preact/hooks';
 import { useApp } from '../../app/app-context';
+import { useLatest } from '../../app/use-latest';
 import type { ScorecardGoalRow, ScorecardView } from '../../core/protocol';
 import { DaysLeftRing, PointsChip, Ring, TrendArrow, useViewColour, ViewBadge, ViewFace } from '../../displays';
 import { movedOrder } from './ranking';
@@ -18,8 +19,7 @@ export function GoalsSection({ view }: { view: ScorecardView }) {
   const names = useMemo(() => new Map(view.goals.map((goal) => [goal.goalId, goal.name])), [view.goals]);
   // One function for every row, reading the order as it stands when pressed,
   // so a row that reads as before is not drawn again after a move.
-  const order = useRef(ids);
-  order.current = ids;
+  const order = useLatest(ids);
   const scorecardId = view.id;
   const move = useCallback(
     (from: number, to: number) => {

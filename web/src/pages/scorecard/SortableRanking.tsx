@@ -19,7 +19,8 @@ import { restrictToParentElement, restrictToVerticalAxis } from '@dnd-kit/modifi
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import type { ComponentChildren } from 'preact';
-import { useMemo, useRef } from 'preact/hooks';
+import { useMemo } from 'preact/hooks';
+import { useLatest } from '../../app/use-latest';
 import type { ScorecardAnnouncements } from '../../core/protocol';
 import { announcer } from './ranking';
 
@@ -41,9 +42,7 @@ type Props = {
 export function SortableRanking({ ids, names, announce, onMove, listClass, listLabel, children }: Props) {
   // The drag-and-drop takes new announcements only in an effect after the frame; a row picked up
   // before then must still be spoken at the rank it has now, so the words are read from the latest draw.
-  const latest = useMemo(() => announcer(announce, ids, names), [announce, ids, names]);
-  const say = useRef(latest);
-  say.current = latest;
+  const say = useLatest(useMemo(() => announcer(announce, ids, names), [announce, ids, names]));
   const accessibility = useMemo(
     () => ({
       screenReaderInstructions: { draggable: announce.instructions },
