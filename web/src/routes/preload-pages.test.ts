@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { preloadAfterMs, preloadOrder, preloadPagesWhenIdle, type IdleHost } from './preload-pages';
+import type { IdleHost } from '../platform/when-idle';
+import { preloadAfterMs, preloadOrder, preloadPagesWhenIdle } from './preload-pages';
 import { routeTable, type RouteName } from './route-table';
 
 beforeEach(() => {

@@ -4,8 +4,6 @@
 import { whenIdle, type IdleHost } from '../platform/when-idle';
 import { preloadPage, routeTable, type RouteName } from './route-table';
 
-export type { IdleHost };
-
 /** How long after start-up preloading waits before it begins. */
 export const preloadAfterMs = 1000;
 
