@@ -81,3 +81,16 @@ it('loads the script once when it is preloaded and shown at the same time, and p
   const failing = lazyPage(() => Promise.reject(new Error('offline')), () => null);
   await expect(failing.preload()).resolves.toBeUndefined();
 });
+
+it('draws the page when its script comes in between the placeholder’s drawing and the effect after it', async () => {
+  const { load, calls } = loader();
+  const Page = lazyPage(load, ({ Title }, props: { text: string }) => <Title {...props} />);
+  const preloaded = Page.preload();
+  // Drawn outside act, so the effect waits for the frame as in the browser.
+  render(<Page text="Motivation" />, root);
+  expect(root.querySelector('[data-testid=page-pending]')).not.toBeNull();
+  calls[0]!.resolve(module);
+  await preloaded;
+  await settle();
+  expect(root.querySelector('h1')?.textContent).toBe('Motivation');
+});

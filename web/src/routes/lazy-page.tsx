@@ -37,8 +37,14 @@ export function lazyPage<M, P>(load: () => Promise<M>, draw: (module: M, props: 
   function Page(props: P): JSX.Element | null {
     const [attempt, setAttempt] = useState(0);
     const [outcome, setOutcome] = useState<'waiting' | 'in' | 'failed'>('waiting');
+    const drawnLoaded = loaded !== null;
     useEffect(() => {
-      if (loaded) return;
+      if (loaded) {
+        // Preloading may bring the script in between the placeholder's
+        // drawing and this effect; the page is then drawn now.
+        if (!drawnLoaded) setOutcome('in');
+        return;
+      }
       let live = true;
       start().then(
         () => live && setOutcome('in'),
