@@ -141,6 +141,25 @@ describe.skipIf(!coreBuilt())('the check-in dialog', () => {
     expect(buttonIn(rowOf('m-call'), 'I did it today')).toBeDefined();
   });
 
+  it('keeps the focus on the control pressed when its save is refused, and lets go of it once saved', async () => {
+    await show();
+    await act(() => store.openCheckIn('m-walk'));
+    const field = rowOf('m-walk').querySelector<HTMLInputElement>('input[placeholder=Other]')!;
+    const save = buttonIn(rowOf('m-walk'), 'Check in')!;
+    const before = checkIns('m-walk').length;
+    await type(field, '-20');
+    save.focus();
+    await press(rowOf('m-walk'), 'Check in');
+    expect(checkIns('m-walk').length).toBe(before);
+    expect(document.activeElement).toBe(save);
+
+    await type(field, '250');
+    await press(rowOf('m-walk'), 'Check in');
+    expect(newest('m-walk')).toMatchObject({ value: 250 });
+    expect(save.isConnected).toBe(false);
+    expect(document.activeElement?.textContent).toBe('Undo');
+  });
+
   it.each<[string, string | RegExp, string]>([
     ['m-call', 'I did it today', 'I did it today'],
     ['m-walk', 'Add 1,750 steps', 'Add 1,750 steps'],

@@ -52,6 +52,18 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
     </>
   );
 
+  // The control pressed goes as the row turns into its saved form. Its focus
+  // is let go of here, while the page's styles are clean: a focused element
+  // taken out in the redraw makes the browser work out the styles halfway
+  // through it (1 to 3 ms a tap on a large plan). Undo takes the focus after
+  // the frame, as above; a save refused leaves the focus where it was.
+  const saveHere = (value: number): boolean => {
+    const done = onSave(value);
+    const active = document.activeElement;
+    if (done && active instanceof HTMLElement && item.current?.contains(active)) active.blur();
+    return done;
+  };
+
   if (count === 0) {
     return (
       <li ref={item} class="checkin-row" data-measure={row.measureId}>
@@ -60,7 +72,7 @@ export function CheckInRowView({ row, rows, single, saved, onSave, onUndo }: Pro
           {status}
           {row.startsLater && <span class="checkin-warn">{row.startsLater}</span>}
         </div>
-        <RowControl row={row} rows={rows} single={single} onSave={onSave} />
+        <RowControl row={row} rows={rows} single={single} onSave={saveHere} />
       </li>
     );
   }
