@@ -77,8 +77,9 @@ function Root({ options }: { options: StartOptions }) {
   // The other pages' scripts load once start-up is over and the page is idle.
   useEffect(() => preloadPagesWhenIdle(window), []);
 
-  // The first route's page is drawn in the task after the frame around it.
-  const pageShown = usePageAfterFrame();
+  // The first route's page is drawn with the frame around it when the plan is
+  // small, in the task after the frame otherwise.
+  const pageShown = usePageAfterFrame(() => drawnAtOnce(store));
 
   if (bootState.booting) return <BootScreen />;
   return (
@@ -95,6 +96,18 @@ function Root({ options }: { options: StartOptions }) {
       <ToastHost store={store} />
     </FrameFactsHost>
   );
+}
+
+/**
+ * Up to this many check-ins, the frame and the first page are drawn in one
+ * task: Home's first drawing grows with the check-ins its core answer and its
+ * charts go over, and with years of them the two drawings together would be
+ * one long task.
+ */
+export const atOnceCheckIns = 5000;
+
+function drawnAtOnce(store: PlanStore): boolean {
+  return store.getState().data.checkIns.length <= atOnceCheckIns;
 }
 
 /**

@@ -8,18 +8,21 @@ afterEach(() => {
   root.remove();
 });
 
-function Probe({ label }: { label: string }) {
-  return usePageAfterFrame() ? <h1>{label}</h1> : <PagePending />;
+function Probe({ label, atOnce }: { label: string; atOnce?: boolean }) {
+  return usePageAfterFrame(atOnce === undefined ? undefined : () => atOnce) ? <h1>{label}</h1> : <PagePending />;
 }
 
 const waitFor = async (test: () => boolean) => {
   for (let tries = 0; tries < 50 && !test(); tries += 1) await new Promise((resolve) => setTimeout(resolve, 10));
 };
 
-it('holds the page’s place while the frame is drawn, then draws the page, and never holds it again', async () => {
+it.each([
+  ['by default', undefined],
+  ['when asked to wait', false],
+])('holds the page’s place while the frame is drawn (%s), then draws the page, and never holds it again', async (_, atOnce) => {
   root = document.createElement('div');
   document.body.append(root);
-  render(<Probe label="Home" />, root);
+  render(<Probe label="Home" atOnce={atOnce} />, root);
   expect(root.querySelector('[aria-busy="true"]')).not.toBeNull();
   expect(root.querySelector('h1')).toBeNull();
 
@@ -28,6 +31,19 @@ it('holds the page’s place while the frame is drawn, then draws the page, and 
   expect(root.querySelector('[aria-busy]')).toBeNull();
 
   // A later page (another route) is drawn at once.
-  render(<Probe label="Goals" />, root);
+  render(<Probe label="Goals" atOnce={atOnce} />, root);
   expect(root.querySelector('h1')?.textContent).toBe('Goals');
+});
+
+it('draws the page with the frame, no place held, when asked to draw both at once', async () => {
+  root = document.createElement('div');
+  document.body.append(root);
+  render(<Probe label="Home" atOnce />, root);
+  expect(root.querySelector('h1')?.textContent).toBe('Home');
+  expect(root.querySelector('[aria-busy]')).toBeNull();
+
+  // Nothing changes once the frame is on screen.
+  await new Promise((resolve) => setTimeout(resolve, 150));
+  expect(root.querySelector('h1')?.textContent).toBe('Home');
+  expect(root.querySelector('[aria-busy]')).toBeNull();
 });
