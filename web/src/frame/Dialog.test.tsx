@@ -56,6 +56,25 @@ describe('Dialog', () => {
     expect(document.activeElement).toBe(opener);
   });
 
+  it('hears Escape and Tab as soon as the focus is inside, before the frame after its drawing', () => {
+    let closed = 0;
+    // Drawn outside act, so only what runs with the drawing itself has run.
+    render(
+      <Dialog title="Check in" onClose={() => (closed += 1)}>
+        <button id="first">First</button>
+        <button id="last">Last</button>
+      </Dialog>,
+      root,
+    );
+    expect(document.activeElement?.id).toBe('first');
+    const key = (name: string, shiftKey = false) =>
+      document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key: name, shiftKey, bubbles: true, cancelable: true }));
+    key('Tab', true);
+    expect(document.activeElement?.textContent).not.toBe('First');
+    key('Escape');
+    expect(closed).toBe(1);
+  });
+
   it('is labelled by its title and described by its sub line', () => {
     act(() => render(<Dialog title="Check in" sub="Three measures are due" onClose={() => {}} />, root));
     const dialog = document.querySelector('[role="dialog"]')!;

@@ -25,7 +25,7 @@
 import type { ComponentChildren } from 'preact';
 import { createPortal } from 'preact';
 import { X } from 'lucide-preact';
-import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { firstFocus, focusableIn, nextInCycle } from './dialog-focus';
 import { useLatest } from '../app/use-latest';
 import { useSteadyTop } from './use-steady-top';
@@ -74,7 +74,9 @@ export function Dialog({ title, sub, children, footer, wide = false, onClose, ro
 
   useSteadyTop(box);
 
-  useEffect(() => {
+  // Set up with the drawing, as the focus is: a key pressed in the moment
+  // before the frame after it is the dialog's too.
+  useLayoutEffect(() => {
     const isTop = () => {
       const hosts = document.querySelectorAll(`[${hostAttribute}]`);
       return hosts[hosts.length - 1] === host;
