@@ -109,6 +109,8 @@ describe('keepUnchanged', () => {
     ['one reading of a list moved', { tiles: [{ id: 'a', r: { s: 1 } }, { id: 'b', r: { s: 2 } }] }, { tiles: [{ id: 'a', r: { s: 1 } }, { id: 'b', r: { s: 3 } }] }, ['tiles.0 = tiles.0']],
     ['a row taken from the middle of a list', { due: [{ m: 1 }, { m: 2 }, { m: 3 }] }, { due: [{ m: 1 }, { m: 3 }] }, ['due.0 = due.0', 'due.1 = due.2']],
     ['a row added at the front', { due: [{ m: 2 }, { m: 3 }] }, { due: [{ m: 1 }, { m: 2 }, { m: 3 }] }, ['due.1 = due.0', 'due.2 = due.1']],
+    ['two rows of a ranking that swapped places', { goals: [{ goalId: 'a', rank: 1, r: { s: 1 } }, { goalId: 'b', rank: 2, r: { s: 2 } }, { goalId: 'c', rank: 3, r: { s: 3 } }] }, { goals: [{ goalId: 'b', rank: 1, r: { s: 2 } }, { goalId: 'a', rank: 2, r: { s: 1 } }, { goalId: 'c', rank: 3, r: { s: 3 } }] }, ['goals.0.r = goals.1.r', 'goals.1.r = goals.0.r', 'goals.2 = goals.2']],
+    ['a row taken from a named list', { rows: [{ id: 'a', r: { s: 1 } }, { id: 'b', r: { s: 2 } }, { id: 'c', r: { s: 3 } }] }, { rows: [{ id: 'a', r: { s: 1 } }, { id: 'c', r: { s: 3 } }] }, ['rows.0 = rows.0', 'rows.1 = rows.2']],
     ['a field added beside an unchanged one', { a: { n: 1 } }, { a: { n: 1 }, b: 2 }, ['a = a']],
     ['a list that became an object', { a: [1], b: { n: 1 } }, { b: { n: 1 }, a: { 0: 1 } }, ['b = b']],
   ];

@@ -63,10 +63,18 @@ function shared(next: unknown, before: unknown): unknown {
     // with the earlier item the shift moved them from.
     const shift = before.length - next.length;
     let same = shift === 0;
+    let byName: Map<unknown, unknown> | null = null;
     const items = next.map((item, i) => {
       let kept = shared(item, before[i]);
       if (kept !== before[i] && shift !== 0 && i + shift >= 0 && i + shift < before.length) {
         kept = shared(item, before[i + shift]);
+      }
+      // A row that changed places (a reordered ranking) is matched with the
+      // earlier row of the same name, so what it shows unchanged is kept.
+      const name = nameOf(item);
+      if (kept !== before[i] && name !== undefined && nameOf(before[i]) !== name) {
+        byName ??= new Map(before.map((earlier) => [nameOf(earlier), earlier]));
+        if (byName.has(name)) kept = shared(item, byName.get(name));
       }
       if (kept !== before[i]) same = false;
       return kept;
@@ -84,4 +92,11 @@ function shared(next: unknown, before: unknown): unknown {
     view[field] = kept;
   }
   return same ? earlier : view;
+}
+
+/** What names a list's row across answers: its `id`, `goalId` or `key`, when it has one. */
+function nameOf(item: unknown): unknown {
+  if (typeof item !== 'object' || item === null) return undefined;
+  const row = item as Record<string, unknown>;
+  return row.id ?? row.goalId ?? row.key;
 }

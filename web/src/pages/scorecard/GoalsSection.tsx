@@ -89,35 +89,22 @@ const Grip = memo(function Grip() {
 // Drawn again only when the goal's row, its place or the function moving it changed.
 const RowContent = memo(function RowContent({ goal, index, last, onMove }: RowProps) {
   const { store } = useApp();
-  const colour = useViewColour(goal.reading.view);
-  const { reading } = goal;
   return (
     <>
       <span class="sc-rank" title={goal.rankTitle}>
         Rank {goal.rank}
         <span class="sc-small">{goal.rankOf}</span>
       </span>
-      <button type="button" class="sc-row__main" onClick={() => store.navigate('goal', goal.goalId)}>
-        <Ring value={goal.ring} size={56} stroke={5} colour={colour} label={goal.ringLabel}>
-          <ViewFace view={reading.view} size={36} />
-        </Ring>
-        <span class="sc-row__words">
-          {goal.area && <span class="sc-small">{goal.area}</span>}
-          <span class="sc-row__name">{goal.name}</span>
-          <span class="sc-small">{goal.target}</span>
-        </span>
-      </button>
-      <span class="sc-row__status">
-        <span>
-          <strong>{reading.word}</strong> {reading.view.score !== null && reading.scoreText}
-        </span>
-        <span class="sc-small">{goal.status}</span>
-      </span>
-      <span class="sc-row__trend">
-        <TrendArrow direction={reading.view.trend} good={reading.view.trend === 'level' ? null : reading.view.trend === 'up'} />
-        <PointsChip delta={reading.view.delta} />
-      </span>
-      <DaysLeftRing daysLeft={goal.daysLeft} totalDays={goal.totalDays} size={58} />
+      <RowMain
+        goalId={goal.goalId}
+        reading={goal.reading}
+        ring={goal.ring}
+        ringLabel={goal.ringLabel}
+        area={goal.area}
+        name={goal.name}
+        target={goal.target}
+      />
+      <RowStatus reading={goal.reading} status={goal.status} daysLeft={goal.daysLeft} totalDays={goal.totalDays} />
       <span class="sc-row__tools">
         <button
           type="button"
@@ -135,6 +122,48 @@ const RowContent = memo(function RowContent({ goal, index, last, onMove }: RowPr
           <ArrowDown size={16} aria-hidden="true" />
         </button>
       </span>
+    </>
+  );
+});
+
+type Main = Pick<ScorecardGoalRow, 'goalId' | 'reading' | 'ring' | 'ringLabel' | 'area' | 'name' | 'target'>;
+
+// A move changes a row's rank and its arrows, not what the goal shows: the
+// ring, the words and the status are handed over field by field, so the two
+// rows that swap places do not draw them again.
+const RowMain = memo(function RowMain({ goalId, reading, ring, ringLabel, area, name, target }: Main) {
+  const { store } = useApp();
+  const colour = useViewColour(reading.view);
+  return (
+    <button type="button" class="sc-row__main" onClick={() => store.navigate('goal', goalId)}>
+      <Ring value={ring} size={56} stroke={5} colour={colour} label={ringLabel}>
+        <ViewFace view={reading.view} size={36} />
+      </Ring>
+      <span class="sc-row__words">
+        {area && <span class="sc-small">{area}</span>}
+        <span class="sc-row__name">{name}</span>
+        <span class="sc-small">{target}</span>
+      </span>
+    </button>
+  );
+});
+
+type Status = Pick<ScorecardGoalRow, 'reading' | 'status' | 'daysLeft' | 'totalDays'>;
+
+const RowStatus = memo(function RowStatus({ reading, status, daysLeft, totalDays }: Status) {
+  return (
+    <>
+      <span class="sc-row__status">
+        <span>
+          <strong>{reading.word}</strong> {reading.view.score !== null && reading.scoreText}
+        </span>
+        <span class="sc-small">{status}</span>
+      </span>
+      <span class="sc-row__trend">
+        <TrendArrow direction={reading.view.trend} good={reading.view.trend === 'level' ? null : reading.view.trend === 'up'} />
+        <PointsChip delta={reading.view.delta} />
+      </span>
+      <DaysLeftRing daysLeft={daysLeft} totalDays={totalDays} size={58} />
     </>
   );
 });
